@@ -1,0 +1,32 @@
+#include "app/startup.h"
+
+#include "app/app_icon.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "qtplatform/error_handling.h"
+#include "qtplatform/translations.h"
+
+#include <memory>
+
+int runProgram(int argc, char** argv)
+{
+    Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("RHK31"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("rhk31"));
+    QApplication::setWindowIcon(appIcon());
+    installSlovakQtTranslation(app);
+
+    auto form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    auto form2 = std::make_unique<TForm2>(form1.get());
+    Form2 = form2.get();
+
+    form1->show();
+    const int result = QApplication::exec();
+    Form2 = nullptr;
+    Form1 = nullptr;
+    form2.reset();
+    form1.reset();
+    return result;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// The graph model: a directed graph with weighted edges, its generators, its drawing, its
+// file and the selection and dragging of one vertex. Built without Qt.
+
+#include "platform/canvas.h"
+#include "platform/errors.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+// Common base of vertices and edges: the declared type of every link between them.
+class TPolozka
+{
+public:
+    TPolozka(const TPolozka&) = delete;
+    TPolozka& operator=(const TPolozka&) = delete;
+    // Virtual only so that the class behind a link can be tested at run time.
+    virtual ~TPolozka() = default;
+
+protected:
+    TPolozka() = default;
+};
+
+// The checked conversion of a link: nil stays nil, an object of another class raises
+// InvalidCastError.
+template <class T>
+T* Ako(TPolozka* link)
+{
+    if (link == nullptr)
+        return nullptr;
+    if (typeid(*link) != typeid(T))
+        throw InvalidCastError();
+    return static_cast<T*>(link);
+}
+
+class THrana;
+
+class TVrchol final : public TPolozka
+{
+public:
+    TPolozka* Dalsi = nullptr; // next vertex of the graph's list
+    TPolozka* Hrany = nullptr; // first outgoing edge
+    std::string Nazov;         // UTF-8 bytes
+    std::int32_t X;
+    std::int32_t Y;
+
+    // Create: a vertex without successor and without edges.
+    TVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY);
+
+    // Frees every outgoing edge; afterwards the vertex may only be freed.
+    void ZrusHrany();
+
+private:
+    friend class TGraf;
+    THrana* poslednaHrana_ = nullptr; // tail of Hrany, so that appending does not walk
+};
+
+class THrana final : public TPolozka
+{
+public:
+    TPolozka* Ciel;              // target vertex
+    TPolozka* Dalsia = nullptr;  // next edge of the same source
+    std::int32_t Ohodnotenie;    // weight
+
+    // Create: an edge without successor.
+    THrana(TVrchol* ACiel, std::int32_t AOhodnotenie);
+};
+
+class TGraf
+{
+public:
+    TVrchol* Vrcholy = nullptr;   // first vertex
+    TVrchol* Oznaceny = nullptr;  // the selected vertex, or nil
+    std::int32_t PocetVrcholov = 0;
+    bool Tahanie = false;         // the selected vertex is being dragged
+    bool ZobrazNazvy = true;      // vertex names are drawn
+    Canvas* Platno;               // drawn on, never owned
+
+    // Create: an empty graph drawn on APlatno.
+    explicit TGraf(Canvas* APlatno);
+    ~TGraf();
+    TGraf(const TGraf&) = delete;
+    TGraf& operator=(const TGraf&) = delete;
+
+    // Generators.
+    static std::unique_ptr<TGraf> CreateNahodny(std::int32_t APocet, Canvas* APlatno);
+    static std::unique_ptr<TGraf> CreateBezHran(std::int32_t APocet, Canvas* APlatno);
+    static std::unique_ptr<TGraf> CreateStvorec(std::int32_t APocet, Canvas* APlatno);
+    TVrchol* NahodnyCiel(TVrchol* AVrchol);
+
+    // The list and its primitive operations. Positions count from 1.
+    TVrchol* DajVrchol(std::int32_t AIndex) const;
+    std::int32_t IndexVrchola(const TVrchol* AVrchol) const;
+    bool JeHrana(TVrchol* AZ, TVrchol* ADo) const;
+    void PridajVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY);
+    void PridajHranu(TVrchol* AZ, TVrchol* ADo, std::int32_t AOhodnotenie);
+    void ZrusHranu(TVrchol* AZ, TVrchol* ADo);
+    void Vymaz();
+
+    // Drawing.
+    void Kresli();
+    void KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2);
+
+    // The graph file.
+    void Uloz(const std::string& ASubor) const;
+    void Nacitaj(const std::string& ASubor);
+
+    // Selection, dragging and edge toggling.
+    bool JeOznaceny() const;
+    void Klik(std::int32_t AX, std::int32_t AY);
+    void Posun(std::int32_t AX, std::int32_t AY);
+    void ZrusOznacenie();
+    void Premenuj(const std::string& ANazov);
+    std::string NazovOznaceneho() const;
+
+private:
+    void prevezmiVrcholy(TGraf& zdroj); // takes over another graph's vertices (loading)
+
+    TVrchol* poslednyVrchol_ = nullptr; // tail of Vrcholy, so that appending does not walk
+};
+
+// The Euclidean distance of two points, rounded to the nearest integer.
+std::int32_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);

@@ -1,0 +1,92 @@
+#include "model/graph.h"
+
+#include "platform/checked_math.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr TColor zelena{116, 221, 83};       // an ordinary vertex
+constexpr TColor svetloCervena{238, 120, 100}; // the selected vertex
+
+// The arrow head's strokes are turned from the edge by this angle (about 30.42 degrees).
+constexpr double kosinus = 0.862318872287683934;
+constexpr double sinus = 0.506365641109758794;
+
+// The top-left corner of a weight: two thirds of the way from source to target.
+std::int32_t dveTretiny(std::int32_t zaciatok, std::int32_t koniec)
+{
+    return checkedAdd(zaciatok, checkedMul(checkedDiv(checkedSub(koniec, zaciatok), 3), 2));
+}
+} // namespace
+
+void TGraf::KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2)
+{
+    Platno->moveTo(AX1, AY1);
+    Platno->lineTo(AX2, AY2);
+
+    const std::int32_t dx = checkedSub(AX1, AX2);
+    const std::int32_t dy = checkedSub(AY1, AY2);
+    double dlzka = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    if (dlzka == 0.0)
+        dlzka = 1.0;
+    const double ux = dx * 10.0 / dlzka;
+    const double uy = dy * 10.0 / dlzka;
+
+    // Tip and offsets are rounded separately and added as integers.
+    const std::int32_t px = roundToInt32(AX2 + ux);
+    const std::int32_t py = roundToInt32(AY2 + uy);
+    const double ax = ux * kosinus + uy * sinus;
+    const double ay = -ux * sinus + uy * kosinus;
+    const double bx = ux * kosinus - uy * sinus;
+    const double by = ux * sinus + uy * kosinus;
+
+    Platno->moveTo(px, py);
+    Platno->lineTo(checkedAdd(px, roundToInt32(ax)), checkedAdd(py, roundToInt32(ay)));
+    Platno->moveTo(px, py);
+    Platno->lineTo(checkedAdd(px, roundToInt32(bx)), checkedAdd(py, roundToInt32(by)));
+}
+
+void TGraf::Kresli()
+{
+    Canvas& platno = *Platno;
+    platno.setBrushColor(clWhite);
+    platno.fillRect(0, 0, platno.width(), platno.height());
+
+    auto kresliHranyVrchola = [&](TVrchol* v) {
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            const TVrchol* t = Ako<TVrchol>(e->Ciel);
+            KresliHranu(v->X, v->Y, t->X, t->Y);
+            platno.textOut(dveTretiny(v->X, t->X), dveTretiny(v->Y, t->Y),
+                           std::to_string(e->Ohodnotenie));
+        }
+    };
+
+    // Ordinary edges, with whatever pen and font the canvas holds.
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        if (v != Oznaceny)
+            kresliHranyVrchola(v);
+    }
+
+    // The selected vertex's edges, over all others.
+    if (Oznaceny != nullptr) {
+        platno.setPenColor(clRed);
+        platno.setPenWidth(2);
+        platno.setFontColor(platno.penColor());
+        kresliHranyVrchola(Oznaceny);
+        platno.setPenWidth(1);
+    }
+
+    platno.setPenColor(clBlack);
+    platno.setFontColor(platno.penColor());
+
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        platno.setBrushColor(v == Oznaceny ? svetloCervena : zelena);
+        platno.ellipse(checkedSub(v->X, 10), checkedSub(v->Y, 10), checkedAdd(v->X, 10),
+                       checkedAdd(v->Y, 10));
+        if (ZobrazNazvy) {
+            platno.setBrushColor(clWhite);
+            platno.textOut(checkedSub(v->X, 35), checkedSub(v->Y, 26), v->Nazov);
+        }
+    }
+}

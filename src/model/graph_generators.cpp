@@ -1,0 +1,89 @@
+#include "model/graph.h"
+
+#include "platform/checked_math.h"
+#include "platform/random.h"
+
+#include <string>
+
+namespace {
+std::string menoVrchola(std::int32_t cislo)
+{
+    return "Vrchol" + std::to_string(cislo);
+}
+
+// Places APocet vertices at random, each at least 10 pixels from the canvas's edges.
+void rozmiestniNahodne(TGraf& graf, std::int32_t APocet)
+{
+    for (std::int32_t i = 1; i <= APocet; ++i) {
+        const std::int32_t y = Random(graf.Platno->height() - 20) + 10;
+        const std::int32_t x = Random(graf.Platno->width() - 20) + 10;
+        graf.PridajVrchol(menoVrchola(i), x, y);
+    }
+}
+} // namespace
+
+std::unique_ptr<TGraf> TGraf::CreateNahodny(std::int32_t APocet, Canvas* APlatno)
+{
+    auto graf = std::make_unique<TGraf>(APlatno);
+    rozmiestniNahodne(*graf, APocet);
+    for (TVrchol* v = graf->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        const std::int32_t k = Random(APocet);
+        for (std::int32_t j = 0; j < k; ++j) {
+            TVrchol* t = graf->NahodnyCiel(v);
+            if (t != nullptr)
+                graf->PridajHranu(v, t, Random(9) + 1);
+        }
+    }
+    return graf;
+}
+
+std::unique_ptr<TGraf> TGraf::CreateBezHran(std::int32_t APocet, Canvas* APlatno)
+{
+    auto graf = std::make_unique<TGraf>(APlatno);
+    rozmiestniNahodne(*graf, APocet);
+    return graf;
+}
+
+std::unique_ptr<TGraf> TGraf::CreateStvorec(std::int32_t APocet, Canvas* APlatno)
+{
+    auto graf = std::make_unique<TGraf>(APlatno);
+    graf->ZobrazNazvy = false;
+    const std::int32_t n = APocet;
+    const std::int32_t cw = APlatno->width() / n;
+    const std::int32_t ch = APlatno->height() / n;
+    const std::int32_t qw = cw / 4;
+    const std::int32_t qh = ch / 4;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        for (std::int32_t j = 1; j <= n; ++j) {
+            const std::int32_t y = ch * i + Random(2 * qh + 1) - qh + 10 - ch / 2;
+            const std::int32_t x = cw * j + Random(2 * qw + 1) - qw + 10 - cw / 2;
+            graf->PridajVrchol(menoVrchola(i), x, y);
+        }
+    }
+    std::int32_t p = 1;
+    for (TVrchol* v = graf->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), ++p) {
+        if (p % n != 0) {
+            TVrchol* vpravo = Ako<TVrchol>(v->Dalsi);
+            graf->PridajHranu(v, vpravo, Random(10));
+            graf->PridajHranu(vpravo, v, Random(10));
+        }
+        if (p <= n * n - n) {
+            TVrchol* dole = graf->DajVrchol(p + n);
+            graf->PridajHranu(v, dole, Random(10));
+            graf->PridajHranu(dole, v, Random(10));
+        }
+    }
+    return graf;
+}
+
+TVrchol* TGraf::NahodnyCiel(TVrchol* AVrchol)
+{
+    for (;;) {
+        TVrchol* t = DajVrchol(Random(PocetVrcholov) + 1);
+        if (JeHrana(AVrchol, t))
+            continue;
+        if (t == AVrchol)
+            continue;
+        return t;
+    }
+}

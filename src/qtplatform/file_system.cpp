@@ -1,0 +1,42 @@
+#include "qtplatform/file_system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+bool fileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+QString executableFolder()
+{
+    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+QString dialogStartFolder()
+{
+    const QString exe = executableFolder();
+    if (QFileInfo(exe).isWritable())
+        return exe;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+std::string toNativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromNativePath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}

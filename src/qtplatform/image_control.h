@@ -1,0 +1,50 @@
+#pragma once
+
+#include "qtplatform/qt_canvas.h"
+#include "qtplatform/shift_state.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The image control of the drawing surface: shows one bitmap unscaled at its top-left
+// corner and reports mouse presses, moves and releases with the position and the held
+// buttons. The bitmap and its canvas are made on first request, at the control's size;
+// resizing the bitmap never replaces the canvas object.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    using MouseButtonHandler =
+        std::function<void(TMouseButton, TShiftState, std::int32_t, std::int32_t)>;
+    using MouseMoveHandler = std::function<void(TShiftState, std::int32_t, std::int32_t)>;
+
+    explicit ImageControl(QWidget* parent = nullptr);
+    ~ImageControl() override;
+
+    Canvas& canvas();
+    const QImage& bitmap();
+    void setBitmapWidth(int width);
+    void setBitmapHeight(int height);
+
+    MouseButtonHandler onMouseDown;
+    MouseMoveHandler onMouseMove;
+    MouseButtonHandler onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ensureBitmap();
+    void resizeBitmap(int width, int height);
+
+    QImage bitmap_;
+    std::unique_ptr<QtCanvas> canvas_;
+};

@@ -1,0 +1,107 @@
+#include "qtplatform/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+Prompts* installed = nullptr;
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QString filterOf(const FileDialogSettings& s)
+{
+    return s.filterLabel + QStringLiteral(" (") + s.filterPattern + QStringLiteral(")");
+}
+
+// Qt's dialogs would show the label twice when it already names the pattern, so the
+// label alone is used in that case.
+QString shownFilter(const FileDialogSettings& s)
+{
+    if (s.filterLabel.contains(s.filterPattern))
+        return s.filterLabel;
+    return filterOf(s);
+}
+
+std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const FileDialogSettings& s)
+{
+    QFileDialog dialog(dialogParent(), QString(), s.initialFolder, shownFilter(s));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+void QtPrompts::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
+                    QMessageBox::Ok, dialogParent());
+    box.exec();
+}
+
+MessageAnswer QtPrompts::messageBox(const QString& caption, const QString& text,
+                                    MessageButtons buttons)
+{
+    const auto standard =
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Information, caption, text, standard, dialogParent());
+    if (buttons == MessageButtons::YesNo)
+        box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr)
+        return MessageAnswer::None;
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    default:
+        return MessageAnswer::None;
+    }
+}
+
+std::optional<QString> QtPrompts::openFileName(const FileDialogSettings& settings)
+{
+    return runFileDialog(QFileDialog::AcceptOpen, settings);
+}
+
+std::optional<QString> QtPrompts::saveFileName(const FileDialogSettings& settings)
+{
+    return runFileDialog(QFileDialog::AcceptSave, settings);
+}
+
+ErrorChoice QtPrompts::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::NoButton, dialogParent());
+    QPushButton* goOn = box.addButton(QStringLiteral("Pokračovať"), QMessageBox::AcceptRole);
+    QPushButton* end = box.addButton(QStringLiteral("Ukončiť program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(goOn);
+    box.setEscapeButton(goOn);
+    box.exec();
+    return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::Continue;
+}
+
+Prompts& prompts()
+{
+    static QtPrompts real;
+    return installed != nullptr ? *installed : real;
+}
+
+Prompts* setPrompts(Prompts* replacement)
+{
+    Prompts* previous = installed;
+    installed = replacement;
+    return previous;
+}
