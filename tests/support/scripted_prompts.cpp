@@ -1,0 +1,60 @@
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+ScriptedPrompts::ScriptedPrompts() : previous_(setPrompts(this)) {}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    setPrompts(previous_);
+}
+
+void ScriptedPrompts::showMessage(const QString& text)
+{
+    messages << text;
+}
+
+MessageAnswer ScriptedPrompts::messageBox(const QString& caption, const QString& text,
+                                          MessageButtons buttons)
+{
+    boxes.push_back({caption, text, buttons});
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected box: " << text.toStdString();
+        return MessageAnswer::None;
+    }
+    const MessageAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedPrompts::nextFile(bool save, const FileDialogSettings& settings)
+{
+    dialogs.push_back({save, settings});
+    if (files.empty()) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    std::optional<QString> f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::optional<QString> ScriptedPrompts::openFileName(const FileDialogSettings& settings)
+{
+    return nextFile(false, settings);
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogSettings& settings)
+{
+    return nextFile(true, settings);
+}
+
+ErrorChoice ScriptedPrompts::showError(const QString& message)
+{
+    errors << message;
+    if (errorChoices.empty())
+        return ErrorChoice::Continue;
+    const ErrorChoice c = errorChoices.front();
+    errorChoices.pop_front();
+    return c;
+}
