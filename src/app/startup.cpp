@@ -13,7 +13,7 @@ int runProgram(int argc, char** argv)
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("RHK31"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("rhk31"));
+    QApplication::setDesktopFileName(QStringLiteral("sk.rhk31.grafy"));
     QApplication::setWindowIcon(appIcon());
     installSlovakQtTranslation(app);
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package and validates its desktop entry and metainfo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset package >/dev/null
+cmake --build --preset package
+(cd build/package && cpack -G DEB)
+deb=$(ls build/package/rhk31_*.deb)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+dpkg-deb -x "$deb" "$stage"
+desktop-file-validate "$stage/usr/share/applications/sk.rhk31.grafy.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/sk.rhk31.grafy.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+    test -f "$stage/usr/share/icons/hicolor/${size}x${size}/apps/sk.rhk31.grafy.png"
+done
+test -x "$stage/usr/bin/rhk31"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+echo "Package OK: $deb"

@@ -1,0 +1,40 @@
+# Installation and the Debian package.
+include(GNUInstallDirs)
+
+set(RHK31_APP_ID sk.rhk31.grafy)
+# Where the published screenshot lives; a placeholder until the project has a home page.
+set(RHK31_SCREENSHOT_URL "https://example.org/rhk31/screenshot.png"
+    CACHE STRING "Web address of the screenshot named in the AppStream metainfo")
+
+install(TARGETS rhk31 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${RHK31_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${RHK31_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${RHK31_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${RHK31_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/rhk31-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${RHK31_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/rhk31.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${RHK31_APP_ID}.svg)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rhk31)
+set(CPACK_PACKAGE_VENDOR "RHK31")
+set(CPACK_PACKAGE_CONTACT "RHK31 <rhk31@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor of directed graphs with weighted edges")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small desktop editor of directed graphs with small integer edge weights, made for
+teaching graph theory. Its user interface is in Slovak.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so not found from the binary: the display plugins, Qt's Slovak texts
+# and the font the surface is drawn with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+include(CPack)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs; does nothing when all are there.
+# Usage: scripts/install-deps.sh [run|test|ci]   (default: test)
+set -euo pipefail
+
+purpose=${1:-test}
+
+# What building and running the program needs.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+          fonts-dejavu-core)
+case "$purpose" in
+run) ;;
+test) packages+=(libgtest-dev libbenchmark-dev) ;;
+ci) packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev file) ;;
+*) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Run as root or install sudo." >&2; exit 1; }
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh run
+cmake --preset run >/dev/null
+cmake --build --preset run
+exec build/run/rhk31 "$@"
