@@ -3,6 +3,7 @@
 #include "qtplatform/prompts.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
 #include <cstdlib>
 #include <exception>
@@ -21,6 +22,17 @@ QString messageOf(std::exception_ptr error)
         return QStringLiteral("Neznáma chyba.");
     }
 }
+
+// The column of controls is 80 pixels wide, too narrow for "Počet vrcholov:" in the
+// desktop's usual 9-point face. DejaVu Sans semi-condensed at 8 points fits every caption in
+// its designed size and stays readable; where the condensed face is not installed, Qt
+// narrows the regular one.
+QFont programFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 8);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
 } // namespace
 
 void handleUncaughtError(std::exception_ptr error)
@@ -36,7 +48,10 @@ void handleUncaughtError(std::exception_ptr error)
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setFont(programFont());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

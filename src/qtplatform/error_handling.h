@@ -21,7 +21,8 @@ void runHandler(Handler&& handler)
     }
 }
 
-// The application object; it also stops any exception that still reaches event dispatch.
+// The application object of the program and of its tests. It sets the program's font and
+// stops any exception that still reaches event dispatch.
 class Application : public QApplication
 {
 public:
