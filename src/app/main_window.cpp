@@ -35,10 +35,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), anchoring_(designedClientSize
     resize(designedClientSize);
     createControls();
     connectHandlers();
+    // The client area is centred: move() would place the frame's corner where the client
+    // area's belongs and leave the window off centre by its frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), designedClientSize);
         r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+        setGeometry(r);
     }
     runHandler([&] { FormCreate(this); });
 }
