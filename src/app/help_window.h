@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QStringList>
 
-// The help window: a fixed Slovak text about the commands and the mouse actions.
+// The help window: a fixed Slovak text about the commands and the mouse actions. Closing
+// it only hides it, so that the next showing is the same window.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -11,6 +13,9 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;
+
+    // The lines of the help text, in order.
+    static const QStringList& helpLines();
 };
 
 // The help window, created hidden during start-up.
