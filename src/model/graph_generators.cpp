@@ -48,6 +48,9 @@ std::unique_ptr<TGraf> TGraf::CreateStvorec(std::int32_t APocet, Canvas* APlatno
 {
     auto graf = std::make_unique<TGraf>(APlatno);
     graf->ZobrazNazvy = false;
+    // The count divides the canvas: a count below 1 has no grid, and no division by zero.
+    if (APocet < 1)
+        return graf;
     const std::int32_t n = APocet;
     const std::int32_t cw = APlatno->width() / n;
     const std::int32_t ch = APlatno->height() / n;
