@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QThread>
 
 #include <cstdlib>
 #include <exception>
@@ -41,7 +42,9 @@ void handleUncaughtError(std::exception_ptr error)
         return;
     QString message = messageOf(error);
     if (prompts().showError(message) == ErrorChoice::EndProgram) {
-        if (QCoreApplication::instance() != nullptr)
+        // Outside the event loop (during start-up) there is no loop to end, and exit()
+        // would be forgotten once the loop starts.
+        if (QCoreApplication::instance() != nullptr && QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(1);
         else
             std::exit(1);
