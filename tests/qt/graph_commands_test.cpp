@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +78,29 @@ struct CountCase
     int side;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+// A test name for the text: signs and prefixes spelled out.
+std::string nameOf(const ::testing::TestParamInfo<CountCase>& param)
+{
+    const std::pair<char, const char*> spelled[] = {{' ', "blank"},     {'+', "plus"},
+                                                    {'-', "minus"},     {'$', "dollar"},
+                                                    {'&', "ampersand"}, {'%', "percent"}};
+    std::string name;
+    for (const char* p = param.param.text; *p != '\0'; ++p) {
+        std::string part(1, *p);
+        for (const auto& [c, word] : spelled) {
+            if (c == *p)
+                part = word;
+        }
+        name += part;
+    }
+    return name.empty() ? "empty" : name;
+}
+
 class CountTest : public GraphCommandsTest, public ::testing::WithParamInterface<CountCase>
 {
 };
@@ -130,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"07", 7, 7}, CountCase{"%1", 0, 0}, CountCase{"1", 0, 0},
                       CountCase{"0", 0, 0}, CountCase{"-5", 0, 0}, CountCase{"ab", 0, 0},
                       CountCase{"5 ", 0, 0}, CountCase{"", 0, 0}, CountCase{"2", 2, 2},
-                      CountCase{"16", 16, 16}, CountCase{"17", 17, 0},
-                      CountCase{"99", 99, 0}));
+                      CountCase{"16", 16, 16}, CountCase{"17", 17, 0}, CountCase{"99", 99, 0}),
+    nameOf);
 
 // ---- Refusals change nothing ----------------------------------------------------------------
 
@@ -152,9 +177,9 @@ TEST_F(GraphCommandsTest, refusedCountKeepsGraphSelectionRenameControlsAndPictur
     const QImage pictureBefore = picture();
 
     const std::vector<RefusalCase> cases = {
-        {"1", &TForm1::ButtonGeneruj, countRefusal},   {"ab", &TForm1::ButtonGeneruj, countRefusal},
-        {"0", &TForm1::ButtonBezHran, countRefusal},   {"5 ", &TForm1::ButtonBezHran, countRefusal},
-        {"17", &TForm1::Button_stvorec, gridRefusal},  {"-5", &TForm1::Button_stvorec, gridRefusal},
+        {"1", &TForm1::ButtonGeneruj, countRefusal},  {"ab", &TForm1::ButtonGeneruj, countRefusal},
+        {"0", &TForm1::ButtonBezHran, countRefusal},  {"5 ", &TForm1::ButtonBezHran, countRefusal},
+        {"17", &TForm1::Button_stvorec, gridRefusal}, {"-5", &TForm1::Button_stvorec, gridRefusal},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.message.toStdString());
@@ -301,8 +326,18 @@ TEST_F(GraphCommandsTest, clearKeepsTheEmptyGraphForTheNextVertex)
 
 // ---- A new graph or a clear ends the selection ----------------------------------------------
 
-class EndsSelectionTest : public GraphCommandsTest,
-                          public ::testing::WithParamInterface<QPushButton* TForm1::*>
+struct Command
+{
+    const char* name;
+    QPushButton* TForm1::*button;
+};
+
+void PrintTo(const Command& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EndsSelectionTest : public GraphCommandsTest, public ::testing::WithParamInterface<Command>
 {
 };
 
@@ -312,7 +347,7 @@ TEST_P(EndsSelectionTest, hidesRenameControlsAndKeepsTheirText)
     select(4);
     form->EditNazov->setText(QStringLiteral("text"));
     typeCount(QStringLiteral("4"));
-    clickButton((*form).*GetParam());
+    clickButton((*form).*GetParam().button);
     ASSERT_NE(form->Graf, nullptr);
     EXPECT_EQ(form->Graf->Oznaceny, nullptr);
     EXPECT_FALSE(form->Graf->Tahanie);
@@ -322,8 +357,13 @@ TEST_P(EndsSelectionTest, hidesRenameControlsAndKeepsTheirText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EndsSelectionTest,
-                         ::testing::Values(&TForm1::ButtonGeneruj, &TForm1::ButtonBezHran,
-                                           &TForm1::Button_stvorec, &TForm1::ButtonZmaz));
+                         ::testing::Values(Command{"Generuj", &TForm1::ButtonGeneruj},
+                                           Command{"BezHran", &TForm1::ButtonBezHran},
+                                           Command{"Stvorec", &TForm1::Button_stvorec},
+                                           Command{"Zmaz", &TForm1::ButtonZmaz}),
+                         [](const ::testing::TestParamInfo<Command>& command) {
+                             return std::string(command.param.name);
+                         });
 
 // ---- Renaming -------------------------------------------------------------------------------
 

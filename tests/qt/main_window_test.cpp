@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,8 @@ TEST_F(MainWindowTest, tabMovesFocusInTheDesignedOrder)
     ASSERT_EQ(QApplication::focusWidget(), form->ButtonGeneruj);
 
     const std::vector<QWidget*> order = {
-        form->ButtonZavriet, form->EditVrcholy, form->EditNazov,  form->ButtonNazov,
-        form->ButtonNacitaj, form->ButtonUloz,  form->Button3,    form->ButtonZmaz,
+        form->ButtonZavriet, form->EditVrcholy, form->EditNazov,      form->ButtonNazov,
+        form->ButtonNacitaj, form->ButtonUloz,  form->Button3,        form->ButtonZmaz,
         form->ButtonBezHran, form->Button1,     form->Button_stvorec, form->ButtonGeneruj};
     for (QWidget* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -129,13 +130,24 @@ TEST_F(MainWindowTest, tabMovesFocusInTheDesignedOrder)
     EXPECT_EQ(form->Image1->focusPolicy(), Qt::NoFocus);
 }
 
-class MainWindowResizeTest : public MainWindowTest, public ::testing::WithParamInterface<QSize>
+struct ClientSize
+{
+    int width;
+    int height;
+};
+
+void PrintTo(const ClientSize& s, std::ostream* os)
+{
+    *os << s.width << 'x' << s.height;
+}
+
+class MainWindowResizeTest : public MainWindowTest, public ::testing::WithParamInterface<ClientSize>
 {
 };
 
 TEST_P(MainWindowResizeTest, columnKeepsItsDistancesToTheEdgesAndTheSurfaceFollows)
 {
-    const QSize client = GetParam();
+    const QSize client(GetParam().width, GetParam().height);
     form->resize(client);
     ASSERT_EQ(form->size(), client);
 
@@ -157,10 +169,11 @@ TEST_P(MainWindowResizeTest, columnKeepsItsDistancesToTheEdgesAndTheSurfaceFollo
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowResizeTest,
-                         ::testing::Values(QSize(1000, 700), QSize(600, 400), QSize(805, 493)),
-                         [](const ::testing::TestParamInfo<QSize>& size) {
-                             return std::to_string(size.param.width()) + "x" +
-                                    std::to_string(size.param.height());
+                         ::testing::Values(ClientSize{1000, 700}, ClientSize{600, 400},
+                                           ClientSize{805, 493}),
+                         [](const ::testing::TestParamInfo<ClientSize>& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 TEST_F(MainWindowTest, resizeRedrawsTheGraphAtTheSameCoordinates)
@@ -179,8 +192,7 @@ TEST_F(MainWindowTest, resizeRedrawsTheGraphAtTheSameCoordinates)
     EXPECT_EQ(pixel(50, 50), green);
     EXPECT_EQ(pixel(650, 450), green) << "B shows again when the surface grows";
     EXPECT_EQ(pixel(850, 650), QColor(Qt::white));
-    EXPECT_EQ(describeGraph(),
-              "A(50,50)[ ] B(650,450)[ ] count=2 selected=0 dragging=0 names=1");
+    EXPECT_EQ(describeGraph(), "A(50,50)[ ] B(650,450)[ ] count=2 selected=0 dragging=0 names=1");
 }
 
 TEST_F(MainWindowTest, closeButtonClosesTheWindowAndAsksNothing)
