@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct PracovanaHrana
     const char* nazov;
     Bod z, ciel, hrot, prvy, druhy, vaha;
 };
+
+void PrintTo(const PracovanaHrana& p, std::ostream* out)
+{
+    *out << '(' << p.z.x << ", " << p.z.y << ") to (" << p.ciel.x << ", " << p.ciel.y << ')';
+}
 
 class WorkedEdgeTest : public testing::TestWithParam<PracovanaHrana>
 {
@@ -329,6 +335,11 @@ struct KoniecKreslenia
     TColor stetec;
 };
 
+void PrintTo(const KoniecKreslenia& p, std::ostream* out)
+{
+    *out << p.nazov;
+}
+
 class StateAfterRedrawTest : public testing::TestWithParam<KoniecKreslenia>
 {
 };
@@ -362,6 +373,11 @@ struct Pretecenie
     std::int32_t x1, y1, x2, y2;
     std::size_t vykonane; // operations issued before the overflow
 };
+
+void PrintTo(const Pretecenie& p, std::ostream* out)
+{
+    *out << '(' << p.x1 << ", " << p.y1 << ") to (" << p.x2 << ", " << p.y2 << ')';
+}
 
 class EdgeOverflowTest : public testing::TestWithParam<Pretecenie>
 {

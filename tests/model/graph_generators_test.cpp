@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct NahodnyPripad
     std::int32_t n, w, h;
     std::uint32_t seed;
 };
+
+void PrintTo(const NahodnyPripad& p, std::ostream* out)
+{
+    *out << p.n << " vertices on " << p.w << " x " << p.h << ", seed " << p.seed;
+}
 
 class RandomGraphTest : public testing::TestWithParam<NahodnyPripad>
 {
@@ -210,6 +216,11 @@ struct MalePlatno
     std::set<std::int32_t> xs, ys; // every value that must occur, and nothing else
 };
 
+void PrintTo(const MalePlatno& p, std::ostream* out)
+{
+    *out << p.w << " x " << p.h;
+}
+
 std::set<std::int32_t> interval(std::int32_t od, std::int32_t po)
 {
     std::set<std::int32_t> out;
@@ -358,6 +369,11 @@ struct DrobnaMriezka
     std::int32_t n, w, h;
     std::vector<std::int32_t> xs, ys; // by column and by row
 };
+
+void PrintTo(const DrobnaMriezka& p, std::ostream* out)
+{
+    *out << p.n << " x " << p.n << " on " << p.w << " x " << p.h;
+}
 
 class TinyGridTest : public testing::TestWithParam<DrobnaMriezka>
 {

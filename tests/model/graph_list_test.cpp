@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ struct Odobratie
     std::vector<std::int32_t> zostatok; // targets afterwards, before the append
 };
 
+void PrintTo(const Odobratie& p, std::ostream* out)
+{
+    *out << "remove the edge to " << p.ciel;
+}
+
 class ZrusHranuTest : public testing::TestWithParam<Odobratie>
 {
 };
@@ -231,6 +237,12 @@ struct Vzdialenosti
 {
     std::int32_t x1, y1, x2, y2, ocakavana;
 };
+
+void PrintTo(const Vzdialenosti& p, std::ostream* out)
+{
+    *out << '(' << p.x1 << ", " << p.y1 << ") to (" << p.x2 << ", " << p.y2 << ") is "
+         << p.ocakavana;
+}
 
 class VzdialenostTest : public testing::TestWithParam<Vzdialenosti>
 {

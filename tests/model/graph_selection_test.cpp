@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -74,6 +75,11 @@ struct Posun
     std::int32_t dx, dy;
     bool zasah;
 };
+
+void PrintTo(const Posun& p, std::ostream* out)
+{
+    *out << "offset (" << p.dx << ", " << p.dy << (p.zasah ? ") hits" : ") misses");
+}
 
 class HitRuleTest : public testing::TestWithParam<Posun>
 {

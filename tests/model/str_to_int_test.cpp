@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,15 @@ struct Pripad
     std::string text;
     std::optional<std::int32_t> hodnota; // nullopt: the text is not an integer
 };
+
+void PrintTo(const Pripad& p, std::ostream* out)
+{
+    *out << testing::PrintToString(p.text) << " -> ";
+    if (p.hodnota)
+        *out << *p.hodnota;
+    else
+        *out << "not an integer";
+}
 
 class StrToIntDefTest : public testing::TestWithParam<Pripad>
 {
