@@ -29,10 +29,21 @@ void ImageControl::ensureBitmap()
 {
     if (canvas_)
         return;
-    bitmap_ = QImage(std::max(width(), 0), std::max(height(), 0), bitmapFormat);
+    bitmapSize_ = QSize(std::max(width(), 0), std::max(height(), 0));
+    bitmap_ = QImage(bitmapSize_, bitmapFormat);
     if (!bitmap_.isNull())
         bitmap_.fill(Qt::white);
-    canvas_ = std::make_unique<QtCanvas>(bitmap_, [this] { update(); });
+    canvas_ = std::make_unique<QtCanvas>(bitmap_, [this] { scheduleRepaint(); });
+}
+
+void ImageControl::scheduleRepaint()
+{
+    // Until the next paint event, a further update() would only merge the same area again.
+    // While hidden the request is dropped, but showing the control paints it anyway.
+    if (repaintScheduled_)
+        return;
+    repaintScheduled_ = true;
+    update();
 }
 
 Canvas& ImageControl::canvas()
@@ -53,8 +64,9 @@ void ImageControl::resizeBitmap(int newWidth, int newHeight)
     ensureBitmap();
     newWidth = std::max(newWidth, 0);
     newHeight = std::max(newHeight, 0);
-    if (newWidth == bitmap_.width() && newHeight == bitmap_.height())
+    if (newWidth == bitmapSize_.width() && newHeight == bitmapSize_.height())
         return;
+    bitmapSize_ = QSize(newWidth, newHeight);
     canvas_->finishPainting();
     // The picture keeps its top-left part; new area starts white.
     QImage resized(newWidth, newHeight, bitmapFormat);
@@ -64,29 +76,34 @@ void ImageControl::resizeBitmap(int newWidth, int newHeight)
         p.drawImage(0, 0, bitmap_);
     }
     bitmap_ = std::move(resized);
-    update();
+    scheduleRepaint();
 }
 
 void ImageControl::setBitmapWidth(int newWidth)
 {
     ensureBitmap();
-    resizeBitmap(newWidth, bitmap_.height());
+    resizeBitmap(newWidth, bitmapSize_.height());
 }
 
 void ImageControl::setBitmapHeight(int newHeight)
 {
     ensureBitmap();
-    resizeBitmap(bitmap_.width(), newHeight);
+    resizeBitmap(bitmapSize_.width(), newHeight);
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    repaintScheduled_ = false;
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
+    QRegion background(rect());
     if (canvas_) {
         canvas_->finishPainting();
         p.drawImage(0, 0, bitmap_);
+        background -= QRect(QPoint(0, 0), bitmap_.size());
     }
+    // Only what the bitmap leaves uncovered, so that a drag does not fill twice.
+    for (const QRect& r : background)
+        p.fillRect(r, palette().window());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

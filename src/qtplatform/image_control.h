@@ -44,7 +44,13 @@ protected:
 private:
     void ensureBitmap();
     void resizeBitmap(int width, int height);
+    // A redraw changes the bitmap tens of thousands of times; one repaint shows them all.
+    void scheduleRepaint();
 
     QImage bitmap_;
+    // The size asked for: a bitmap with no width also forgets its height, and the other way
+    // round, but setting one side must keep the other.
+    QSize bitmapSize_;
     std::unique_ptr<QtCanvas> canvas_;
+    bool repaintScheduled_ = false;
 };

@@ -1,20 +1,23 @@
 #include "qtplatform/qt_canvas.h"
 
+#include "qtplatform/painter_drawing.h"
+#include "qtplatform/qpainter_canvas.h"
+
 #include <QApplication>
-#include <QFontMetrics>
-#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
-QColor toQColor(TColor c)
+std::uint32_t opaquePixel(TColor c)
 {
-    return QColor(c.r, c.g, c.b);
+    return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
 
-TColor defaultWindowTextColor()
+bool takesDirectWrites(QImage::Format format)
 {
-    const QColor c = QApplication::palette().color(QPalette::WindowText);
-    return TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                  static_cast<std::uint8_t>(c.blue())};
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
 }
 } // namespace
 
@@ -42,50 +45,64 @@ void QtCanvas::finishPainting()
 {
     if (painter_.isActive())
         painter_.end();
+    buffer_ = PixelBuffer{};
+    drawing_ = false;
+}
+
+bool QtCanvas::begin()
+{
+    if (drawing_)
+        return true;
+    if (bitmap_.isNull())
+        return false;
+    drawing_ = true;
+    font_ = QApplication::font();
+    labels_.setStyle(font_, bitmap_.dotsPerMeterX(), bitmap_.dotsPerMeterY());
+    if (takesDirectWrites(bitmap_.format())) {
+        // bits() makes the bitmap's memory its own first, so QPainter draws into it too.
+        buffer_.pixels = reinterpret_cast<std::uint32_t*>(bitmap_.bits());
+        buffer_.stride = bitmap_.bytesPerLine() / 4;
+        buffer_.width = bitmap_.width();
+        buffer_.height = bitmap_.height();
+    }
+    return true;
 }
 
 QPainter& QtCanvas::painter()
 {
-    if (!painter_.isActive() && !bitmap_.isNull()) {
+    if (!painter_.isActive()) {
         painter_.begin(&bitmap_);
-        painter_.setFont(QApplication::font());
+        painter_.setFont(font_);
     }
     return painter_;
 }
 
-QPen QtCanvas::pen() const
-{
-    QPen p(toQColor(penColor()));
-    p.setWidth(penWidth());
-    if (penWidth() > 1) {
-        p.setCapStyle(Qt::RoundCap);
-        p.setJoinStyle(Qt::RoundJoin);
-    }
-    return p;
-}
-
 void QtCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    if (bitmap_.isNull() || x2 <= x1 || y2 <= y1)
+    if (!begin())
         return;
-    // Only the part on the bitmap matters; clamping keeps widths inside int.
-    const QRect r = QRect(QPoint(std::max(x1, -1), std::max(y1, -1)),
-                          QPoint(std::min(x2, width() + 1) - 1, std::min(y2, height() + 1) - 1));
-    if (r.isEmpty())
-        return;
-    painter().fillRect(r, toQColor(brushColor()));
-    changed_();
+    if (direct()) {
+        const std::int32_t left = std::max(x1, 0);
+        const std::int32_t top = std::max(y1, 0);
+        const std::int32_t right = std::min(x2, buffer_.width);
+        const std::int32_t bottom = std::min(y2, buffer_.height);
+        if (left >= right || top >= bottom)
+            return;
+        const std::uint32_t pixel = opaquePixel(brushColor());
+        for (std::int32_t y = top; y < bottom; ++y)
+            std::fill_n(buffer_.pixels + y * buffer_.stride + left, right - left, pixel);
+    } else {
+        paintFillRect(painter(), brushColor(), x1, y1, x2, y2);
+    }
+    notifyChanged();
 }
 
 void QtCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    if (bitmap_.isNull())
+    if (!begin())
         return;
-    QPainter& p = painter();
-    p.setPen(pen());
-    p.setBrush(toQColor(brushColor()));
-    p.drawEllipse(QRectF(x1, y1, double(x2) - x1, double(y2) - y1).toRect());
-    changed_();
+    paintEllipse(painter(), canvasPen(penColor(), penWidth()), brushColor(), x1, y1, x2, y2);
+    notifyChanged();
 }
 
 void QtCanvas::moveTo(std::int32_t x, std::int32_t y)
@@ -95,26 +112,58 @@ void QtCanvas::moveTo(std::int32_t x, std::int32_t y)
 
 void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
 {
-    const QPoint to(x, y);
-    if (!bitmap_.isNull()) {
-        QPainter& p = painter();
-        p.setPen(pen());
-        p.drawLine(current_, to);
-        changed_();
-    }
-    current_ = to;
+    const QPoint from = current_;
+    current_ = QPoint(x, y);
+    if (!begin())
+        return;
+    if (direct() && penWidth() == 1)
+        drawLine1px(buffer_, from.x(), from.y(), x, y, opaquePixel(penColor()));
+    else
+        paintLine(painter(), canvasPen(penColor(), penWidth()), from, current_);
+    notifyChanged();
 }
 
 void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
 {
-    if (bitmap_.isNull())
+    if (!begin())
         return;
-    QPainter& p = painter();
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetrics metrics(p.font());
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    p.fillRect(box, toQColor(brushColor()));
-    p.setPen(toQColor(fontColor()));
-    p.drawText(x, y + metrics.ascent(), text);
-    changed_();
+    if (!direct()) {
+        paintText(painter(), fontColor(), brushColor(), x, y,
+                  QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        notifyChanged();
+        return;
+    }
+    const LabelCache::Label& label = labels_.label(utf8, fontColor(), brushColor());
+    if (label.fitsBox) {
+        copyBox(label.box, x, y);
+    } else {
+        paintText(painter(), fontColor(), brushColor(), x, y,
+                  QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+    notifyChanged();
+}
+
+void QtCanvas::notifyChanged()
+{
+    if (changed_)
+        changed_();
+}
+
+void QtCanvas::copyBox(const QImage& box, std::int32_t x, std::int32_t y)
+{
+    // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), buffer_.width);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{y} + box.height(), buffer_.height);
+    if (left >= right || top >= bottom)
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(box.constScanLine(
+                                 static_cast<int>(row - y))) +
+                             (left - x);
+        std::memcpy(buffer_.pixels + row * buffer_.stride + left, source, bytes);
+    }
 }

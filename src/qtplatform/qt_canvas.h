@@ -1,21 +1,28 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "qtplatform/label_cache.h"
+#include "qtplatform/line_rasterizer.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <functional>
 
-// The canvas of the drawing surface's bitmap, drawn with QPainter. It outlives any change
-// of the bitmap's size: the image control tells it before the bitmap is replaced.
+// The canvas of the drawing surface's bitmap. It gives exactly the pixels of a plain
+// QPainter drawing (QPainterCanvas), faster: one-pixel lines, fills and texts go straight
+// into the bitmap's memory, texts as boxes rendered once; ellipses, wider lines and texts
+// whose glyphs leave their box are drawn by QPainter. It outlives any change of the
+// bitmap's size: the image control tells it before the bitmap is replaced.
 class QtCanvas final : public StatefulCanvas
 {
 public:
     // `bitmap` is owned by the image control and stays the same object; `changed` is called
     // after every drawing operation so that the control can show the new picture.
-    QtCanvas(QImage& bitmap, std::function<void()> changed);
+    explicit QtCanvas(QImage& bitmap, std::function<void()> changed = {});
     ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     std::int32_t width() const override;
     std::int32_t height() const override;
@@ -29,11 +36,21 @@ public:
     void finishPainting();
 
 private:
+    // Starts a drawing session: takes the bitmap's memory and the application font. False
+    // for a null bitmap.
+    bool begin();
     QPainter& painter();
-    QPen pen() const;
+    void notifyChanged();
+    // Direct writes need 32-bit pixels that an opaque colour simply replaces.
+    bool direct() const { return buffer_.pixels != nullptr; }
+    void copyBox(const QImage& box, std::int32_t x, std::int32_t y);
 
     QImage& bitmap_;
     std::function<void()> changed_;
     QPainter painter_;
+    bool drawing_ = false;
+    PixelBuffer buffer_;
+    QFont font_;
+    LabelCache labels_;
     QPoint current_;
 };

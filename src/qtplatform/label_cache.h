@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/color.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// Texts on their opaque boxes, each rendered once with QPainter per text, font colour and
+// brush colour, so that a redraw copies the pixels instead of laying out and blending the
+// glyphs again. A text whose glyphs reach outside its box is marked: what they blend with
+// there is only known when it is drawn, so the canvas leaves such a text to QPainter.
+class LabelCache
+{
+public:
+    struct Label
+    {
+        QImage box;           // the box exactly as QPainter leaves it, Format_RGB32
+        bool fitsBox = true;  // every pixel the text touches lies inside its box
+    };
+
+    // The font and the resolution of the bitmap the labels go to; a change empties the
+    // cache.
+    void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY);
+    const Label& label(std::string_view utf8, TColor font, TColor brush);
+    std::size_t size() const { return labels_.size(); }
+
+private:
+    struct Key
+    {
+        std::string text;
+        std::uint32_t font;
+        std::uint32_t brush;
+    };
+    struct KeyView
+    {
+        std::string_view text;
+        std::uint32_t font;
+        std::uint32_t brush;
+    };
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(view(k)); }
+    };
+    struct KeyEqual
+    {
+        using is_transparent = void;
+        bool operator()(const KeyView& a, const KeyView& b) const;
+        bool operator()(const Key& a, const KeyView& b) const { return (*this)(view(a), b); }
+        bool operator()(const KeyView& a, const Key& b) const { return (*this)(a, view(b)); }
+        bool operator()(const Key& a, const Key& b) const { return (*this)(view(a), view(b)); }
+    };
+    static KeyView view(const Key& k) { return {k.text, k.font, k.brush}; }
+
+    Label render(std::string_view utf8, TColor font, TColor brush) const;
+    QImage blankImage(int width, int height, QImage::Format format) const;
+
+    // Rendered boxes beyond this many pixels in all empty the cache: names are free text,
+    // and renaming must not make it grow without end.
+    static constexpr std::int64_t maxPixelCount = 4 << 20;
+
+    QFont font_;
+    int dotsPerMeterX_ = 0;
+    int dotsPerMeterY_ = 0;
+    std::unordered_map<Key, Label, KeyHash, KeyEqual> labels_;
+    std::int64_t pixelCount_ = 0;
+};

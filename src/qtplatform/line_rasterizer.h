@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A 32-bit-per-pixel bitmap as raw memory: `stride` pixels from one row to the next.
+struct PixelBuffer
+{
+    std::uint32_t* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Draws a solid line one pixel wide from (x1, y1) to (x2, y2) straight into the buffer,
+// setting exactly the pixels that Qt's raster engine sets for an aliased 1-pixel pen with
+// its default square cap: a point for a line of no length; otherwise one pixel per step
+// along the longer axis, in 26.6 fixed point after a rough floating-point clip to one
+// pixel around the buffer. Any 32-bit ends are fine: the clip bounds the work by the
+// buffer's size, whatever the line's length.
+void drawLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                 std::int32_t y2, std::uint32_t pixel);

@@ -1,0 +1,70 @@
+#include "qtplatform/painter_drawing.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstdlib>
+
+QColor toQColor(TColor color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+QPen canvasPen(TColor color, int width)
+{
+    QPen pen(toQColor(color));
+    pen.setWidth(width);
+    if (width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+void paintFillRect(QPainter& painter, TColor brush, std::int32_t x1, std::int32_t y1,
+                   std::int32_t x2, std::int32_t y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    const QPaintDevice* surface = painter.device();
+    // Only the part on the bitmap matters; clamping keeps widths inside int.
+    const QRect r(QPoint(std::max(x1, -1), std::max(y1, -1)),
+                  QPoint(std::min(x2, surface->width() + 1) - 1,
+                         std::min(y2, surface->height() + 1) - 1));
+    if (r.isEmpty())
+        return;
+    painter.fillRect(r, toQColor(brush));
+}
+
+void paintEllipse(QPainter& painter, const QPen& pen, TColor brush, std::int32_t x1,
+                  std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    painter.setPen(pen);
+    painter.setBrush(toQColor(brush));
+    // The same pixels as the integer rectangle, but no width can overflow.
+    painter.drawEllipse(QRectF(x1, y1, double(x2) - x1, double(y2) - y1));
+}
+
+void paintLine(QPainter& painter, const QPen& pen, QPoint from, QPoint to)
+{
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+}
+
+bool textAnchorTooFar(std::int32_t x, std::int32_t y)
+{
+    constexpr std::int64_t limit = 1 << 24;
+    return std::abs(std::int64_t{x}) > limit || std::abs(std::int64_t{y}) > limit;
+}
+
+void paintText(QPainter& painter, TColor font, TColor brush, std::int32_t x, std::int32_t y,
+               const QString& text)
+{
+    if (textAnchorTooFar(x, y))
+        return;
+    const QFontMetrics metrics(painter.font());
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(box, toQColor(brush));
+    painter.setPen(toQColor(font));
+    painter.drawText(x, y + metrics.ascent(), text);
+}

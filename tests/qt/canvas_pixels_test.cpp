@@ -1,0 +1,493 @@
+// The fast canvas of the surface against a plain QPainter drawing of the same operations:
+// both must leave the very same pixels in the bitmap.
+#include "qt/canvas_scenes.h"
+
+#include "qtplatform/image_control.h"
+#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr QSize defaultSurface(706, 493);
+constexpr QSize maximisedSurface(1821, 1080);
+
+QImage whiteBitmap(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// How many pixels differ, and where and how the first one does.
+::testing::AssertionResult samePixels(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    long differing = 0;
+    QString first;
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            if (e[x] == a[x])
+                continue;
+            if (differing++ == 0) {
+                first = QStringLiteral("first at (%1, %2): QPainter %3, fast %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(e[x], 8, 16, QLatin1Char('0'))
+                            .arg(a[x], 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, " << first.toStdString();
+}
+
+// Two bitmaps of one size: one drawn by the reference QPainter canvas, one by the fast
+// canvas, with the same operations.
+class TwoSurfaces
+{
+public:
+    explicit TwoSurfaces(QSize size)
+        : referenceBitmap_(whiteBitmap(size)), fastBitmap_(whiteBitmap(size)),
+          reference(referenceBitmap_), fast(fastBitmap_)
+    {
+    }
+
+    void draw(const std::function<void(Canvas&)>& operations)
+    {
+        operations(reference);
+        operations(fast);
+    }
+
+    ::testing::AssertionResult same()
+    {
+        reference.finishPainting();
+        fast.finishPainting();
+        return samePixels(referenceBitmap_, fastBitmap_);
+    }
+
+    void clear()
+    {
+        reference.finishPainting();
+        fast.finishPainting();
+        referenceBitmap_.fill(Qt::white);
+        fastBitmap_.fill(Qt::white);
+    }
+
+    QSize size() const { return referenceBitmap_.size(); }
+
+private:
+    QImage referenceBitmap_;
+    QImage fastBitmap_;
+
+public:
+    QPainterCanvas reference;
+    QtCanvas fast;
+};
+
+// ---- Whole graphs, as the program draws them --------------------------------------------
+
+struct Scene
+{
+    const char* name;
+    std::function<std::unique_ptr<TGraf>(Canvas*)> make;
+};
+
+const Scene scenes[] = {
+    {"densest", [](Canvas* c) { return densestGraph(c, 7); }},
+    {"random99", [](Canvas* c) { return randomGraph(c, 99, 11); }},
+    {"random30", [](Canvas* c) { return randomGraph(c, 30, 12); }},
+    {"random7", [](Canvas* c) { return randomGraph(c, 7, 13); }},
+    {"random2", [](Canvas* c) { return randomGraph(c, 2, 14); }},
+    {"grid16", [](Canvas* c) { return gridGraph(c, 16, 15); }},
+    {"grid3", [](Canvas* c) { return gridGraph(c, 3, 16); }},
+};
+
+class GraphPixels : public ::testing::TestWithParam<std::tuple<QSize, Scene>>
+{
+};
+
+TEST_P(GraphPixels, fastDrawingMatchesQPainterWithAndWithoutSelection)
+{
+    const auto& [size, scene] = GetParam();
+    TwoSurfaces surfaces(size);
+    std::unique_ptr<TGraf> graf = scene.make(&surfaces.reference);
+    auto redraw = [&] {
+        graf->Platno = &surfaces.reference;
+        graf->Kresli();
+        graf->Platno = &surfaces.fast;
+        graf->Kresli();
+        return surfaces.same();
+    };
+
+    EXPECT_TRUE(redraw()) << "nothing selected";
+
+    // The vertex in the middle of the list: its red edges lie over earlier and later ones.
+    TVrchol* selected = graf->DajVrchol(graf->PocetVrcholov / 2 + 1);
+    graf->Oznaceny = selected;
+    EXPECT_TRUE(redraw()) << "a vertex selected";
+
+    // Dragged partly off the surface, where its circle, name, labels and red lines are cut.
+    const QPoint dragged[] = {{-12, size.height() / 2},
+                              {size.width() / 3, -7},
+                              {size.width() + 4, size.height() - 3}};
+    for (QPoint p : dragged) {
+        selected->X = p.x();
+        selected->Y = p.y();
+        EXPECT_TRUE(redraw()) << "selected vertex at " << p.x() << ", " << p.y();
+    }
+
+    graf->Oznaceny = nullptr;
+    EXPECT_TRUE(redraw()) << "selection cleared";
+}
+
+std::string graphPixelsName(const ::testing::TestParamInfo<GraphPixels::ParamType>& param)
+{
+    const QSize size = std::get<0>(param.param);
+    return std::string(std::get<1>(param.param).name) + "_" + std::to_string(size.width()) +
+           "x" + std::to_string(size.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, GraphPixels,
+                         ::testing::Combine(::testing::Values(defaultSurface, maximisedSurface),
+                                            ::testing::ValuesIn(scenes)),
+                         graphPixelsName);
+
+// ---- One-pixel lines -------------------------------------------------------------------
+
+struct Line
+{
+    std::int32_t x1, y1, x2, y2;
+};
+
+void drawLines(TwoSurfaces& surfaces, const std::vector<Line>& lines)
+{
+    surfaces.draw([&](Canvas& c) {
+        for (const Line& l : lines) {
+            c.moveTo(l.x1, l.y1);
+            c.lineTo(l.x2, l.y2);
+        }
+    });
+}
+
+TEST(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const QPoint centre(353, 246);
+    for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 300.0, 5000.0}) {
+        for (int step = 0; step < 96; ++step) {
+            const double angle = step * (2 * M_PI / 96);
+            const Line line{centre.x(), centre.y(),
+                            centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
+                            centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
+            drawLines(surfaces, {line});
+            ASSERT_TRUE(surfaces.same()) << "length " << length << ", step " << step;
+            surfaces.clear();
+        }
+    }
+}
+
+TEST(LinePixels, axesDiagonalsAndPointsAtTheEdges)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const std::int32_t w = defaultSurface.width();
+    const std::int32_t h = defaultSurface.height();
+    const std::vector<Line> lines = {
+        {0, 0, w - 1, 0},       {0, h - 1, w - 1, h - 1}, {0, 0, 0, h - 1},
+        {w - 1, 0, w - 1, h - 1}, {-1, 5, -1, 100},       {w, 5, w, 100},
+        {5, -1, 100, -1},       {5, h, 100, h},           {0, 0, h, h},
+        {w - 1, 0, w - h, h - 1}, {-3, -3, 3, 3},         {w + 2, h - 8, w - 8, h + 2},
+        {0, 0, 0, 0},           {w - 1, h - 1, w - 1, h - 1}, {-1, -1, -1, -1},
+        {w, h, w, h},           {10, 10, 11, 10},         {10, 20, 10, 21},
+        {10, 30, 11, 31},       {40, 40, 41, 42},         {50, 50, 52, 51},
+    };
+    for (const Line& l : lines) {
+        drawLines(surfaces, {l});
+        ASSERT_TRUE(surfaces.same()) << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2;
+        surfaces.clear();
+    }
+}
+
+TEST(LinePixels, endsFarOffTheSurfaceAndAtTheLimitsOfTheRange)
+{
+    for (QSize size : {defaultSurface, maximisedSurface}) {
+        TwoSurfaces surfaces(size);
+        const std::int32_t w = size.width();
+        const std::vector<Line> lines = {
+            {-100000, 5, 800, 300},
+            {300, -2000000, 301, 2000000},
+            {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+            {INT_MIN, 0, INT_MAX, 1},
+            {0, INT_MAX, w - 1, INT_MIN},
+            {INT_MAX, 7, 200, 300},
+            {INT_MIN, INT_MAX, INT_MAX, INT_MIN},
+            {INT_MIN + 1, 100, INT_MIN + 5, 100000},
+            {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+            {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+            {INT_MAX, 0, INT_MIN, 0},
+            {-50, -50, -10, -10},
+            {-1000000, 40, 1000000, 41},
+        };
+        for (const Line& l : lines) {
+            drawLines(surfaces, {l});
+            ASSERT_TRUE(surfaces.same())
+                << l.x1 << ", " << l.y1 << " to " << l.x2 << ", " << l.y2 << " on " << w;
+            surfaces.clear();
+        }
+    }
+}
+
+// Many random lines, most of them cut by the edges, compared in small batches.
+TEST(LinePixels, randomLinesAcrossAndAroundTheSurface)
+{
+    TwoSurfaces surfaces(QSize(97, 61));
+    std::mt19937 random(2024);
+    auto coordinate = [&](int kind, std::int32_t extent) -> std::int32_t {
+        switch (kind) {
+        case 0:
+            return std::uniform_int_distribution<std::int32_t>(-3, extent + 3)(random);
+        case 1:
+            return std::uniform_int_distribution<std::int32_t>(-extent, 2 * extent)(random);
+        case 2:
+            return std::uniform_int_distribution<std::int32_t>(-100000, 100000)(random);
+        default:
+            return std::uniform_int_distribution<std::int32_t>(INT_MIN, INT_MAX)(random);
+        }
+    };
+    for (int batch = 0; batch < 400; ++batch) {
+        const int kind = batch % 4;
+        std::vector<Line> lines;
+        for (int i = 0; i < 10; ++i) {
+            lines.push_back({coordinate(kind, 97), coordinate(kind, 61), coordinate(kind, 97),
+                             coordinate(kind, 61)});
+        }
+        drawLines(surfaces, lines);
+        ASSERT_TRUE(surfaces.same()) << "batch " << batch;
+        surfaces.clear();
+    }
+}
+
+// ---- Texts ------------------------------------------------------------------------------
+
+// Lines, then labels over them and over each other.
+void drawBusyBackground(Canvas& c)
+{
+    c.setPenColor(clBlack);
+    for (std::int32_t i = -40; i < 760; i += 9) {
+        c.moveTo(i, -5);
+        c.lineTo(i + 60, 520);
+    }
+}
+
+TEST(TextPixels, labelsAtTheEdgesAndAtNegativeCoordinates)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const std::int32_t w = defaultSurface.width();
+    const std::int32_t h = defaultSurface.height();
+    const char* texts[] = {"7", "-13", "2147483647", "Vrchol42", ""};
+    const std::int32_t xs[] = {-60, -30, -7, -1, 0, 3, w - 5, w - 1, w, w + 10, INT_MIN, INT_MAX};
+    const std::int32_t ys[] = {-20, -13, -1, 0, 2, h - 5, h - 1, h, INT_MIN, INT_MAX};
+    surfaces.draw([&](Canvas& c) {
+        drawBusyBackground(c);
+        c.setFontColor(clRed);
+        for (const char* text : texts) {
+            for (std::int32_t x : xs) {
+                for (std::int32_t y : ys)
+                    c.textOut(x, y, text);
+            }
+        }
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
+TEST(TextPixels, overlappingLabelsInTheirOwnColours)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const TColor colours[] = {clBlack, clRed, clWhite, TColor{116, 221, 83},
+                              TColor{238, 120, 100}, TColor{0, 0, 255}};
+    surfaces.draw([&](Canvas& c) {
+        drawBusyBackground(c);
+        int i = 0;
+        for (std::int32_t y = 10; y < 200; y += 5) {
+            for (std::int32_t x = 10; x < 300; x += 4, ++i) {
+                c.setFontColor(colours[i % 6]);
+                c.setBrushColor(colours[(i / 6 + 1) % 6]);
+                c.textOut(x, y, std::to_string(i % 13 - 3));
+            }
+        }
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
+// Glyphs that reach outside their box blend with what lies there; such texts must still
+// come out as QPainter draws them, also at the edges.
+TEST(TextPixels, textsWhoseGlyphsLeaveTheirBox)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const std::string longName(255, 'W');
+    const std::string texts[] = {"jgpqy", "Žltý kôň ďaleko", "ŠČŤŽÁ", "f", "\xCC\x81",
+                                 "Vrchol\xCC\x81\xCC\x81\xCC\x81", longName};
+    surfaces.draw([&](Canvas& c) {
+        drawBusyBackground(c);
+        std::int32_t y = -6;
+        for (const std::string& text : texts) {
+            for (std::int32_t x : {-4, 20, 90, 691}) {
+                c.setFontColor(x < 50 ? clRed : clBlack);
+                c.textOut(x, y, text);
+                c.textOut(x + 3, y + 5, text);
+            }
+            y += 80;
+        }
+        c.textOut(100, 486, "jgpqy");
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
+// ---- Everything mixed --------------------------------------------------------------------
+
+TEST(CanvasPixels, randomOperationsInRandomStates)
+{
+    TwoSurfaces surfaces(QSize(211, 157));
+    std::mt19937 random(99);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto coordinate = [&](std::int32_t extent) -> std::int32_t {
+        switch (pick(8)) {
+        case 0:
+            return std::uniform_int_distribution<std::int32_t>(INT_MIN, INT_MAX)(random);
+        case 1:
+            return std::uniform_int_distribution<std::int32_t>(-5000, 5000)(random);
+        default:
+            return std::uniform_int_distribution<std::int32_t>(-30, extent + 30)(random);
+        }
+    };
+    const TColor colours[] = {clBlack, clWhite, clRed, TColor{116, 221, 83},
+                              TColor{238, 120, 100}, TColor{1, 2, 3}};
+    const char* texts[] = {"1", "9", "-4", "Vrchol7", "", "gj", "Čaj"};
+
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::function<void(Canvas&)>> operations;
+        for (int i = 0; i < 60; ++i) {
+            const std::int32_t a = coordinate(211), b = coordinate(157);
+            const std::int32_t c2 = coordinate(211), d = coordinate(157);
+            const TColor colour = colours[pick(6)];
+            const int width = 1 + pick(2);
+            const char* text = texts[pick(7)];
+            switch (pick(8)) {
+            case 0:
+                operations.push_back([=](Canvas& c) { c.setPenColor(colour); });
+                break;
+            case 1:
+                operations.push_back([=](Canvas& c) { c.setPenWidth(width); });
+                break;
+            case 2:
+                operations.push_back([=](Canvas& c) {
+                    c.setBrushColor(colour);
+                    c.fillRect(a, b, c2, d);
+                });
+                break;
+            case 3:
+                operations.push_back([=](Canvas& c) {
+                    c.setBrushColor(colour);
+                    c.ellipse(a % 300, b % 300, a % 300 + 20, b % 300 + 20);
+                });
+                break;
+            case 4:
+                operations.push_back([=](Canvas& c) {
+                    c.setFontColor(colour);
+                    c.textOut(a % 400, b % 400, text);
+                });
+                break;
+            default:
+                operations.push_back([=](Canvas& c) {
+                    c.moveTo(a, b);
+                    c.lineTo(c2, d);
+                });
+                break;
+            }
+        }
+        surfaces.draw([&](Canvas& c) {
+            for (const auto& operation : operations)
+                operation(c);
+        });
+        ASSERT_TRUE(surfaces.same()) << "round " << round;
+    }
+}
+
+TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const std::int32_t rects[][4] = {{-10, -10, 20, 20},     {700, 480, 800, 600},
+                                     {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                                     {100, 100, 100, 200},   {300, 300, 200, 400},
+                                     {INT_MIN, 5, -1, 6},    {706, 0, INT_MAX, 493},
+                                     {50, 60, 51, 61}};
+    surfaces.draw([&](Canvas& c) {
+        std::uint8_t shade = 0;
+        for (const auto& r : rects) {
+            c.setBrushColor(TColor{shade, 100, 200});
+            c.fillRect(r[0], r[1], r[2], r[3]);
+            shade += 30;
+        }
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
+// ---- The image control's canvas ----------------------------------------------------------
+
+TEST(ImageControlCanvas, drawsIntoTheNewBitmapAfterAResize)
+{
+    ImageControl control;
+    control.resize(defaultSurface);
+    Canvas& canvas = control.canvas();
+    std::unique_ptr<TGraf> graf = randomGraph(&canvas, 40, 21);
+    graf->Kresli();
+
+    for (QSize size : {QSize(900, 640), QSize(300, 200), QSize(1, 1), maximisedSurface}) {
+        control.setBitmapWidth(size.width());
+        control.setBitmapHeight(size.height());
+        ASSERT_EQ(&control.canvas(), &canvas) << "the canvas keeps its identity";
+        graf->Kresli();
+
+        QImage expected = whiteBitmap(size);
+        QPainterCanvas reference(expected);
+        graf->Platno = &reference;
+        graf->Kresli();
+        reference.finishPainting();
+        graf->Platno = &canvas;
+        EXPECT_TRUE(samePixels(expected, control.bitmap())) << size.width() << "x" << size.height();
+    }
+}
+
+TEST(ImageControlCanvas, emptyBitmapDrawsNothingAndRecovers)
+{
+    ImageControl control;
+    control.resize(defaultSurface);
+    Canvas& canvas = control.canvas();
+    control.setBitmapWidth(0);
+    canvas.fillRect(0, 0, 100, 100);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(50, 50);
+    canvas.textOut(0, 0, "7");
+    canvas.ellipse(0, 0, 20, 20);
+    EXPECT_TRUE(control.bitmap().isNull());
+
+    control.setBitmapWidth(50);
+    control.setBitmapHeight(40);
+    canvas.setBrushColor(clRed);
+    canvas.fillRect(0, 0, 100, 100);
+    EXPECT_EQ(control.bitmap().pixel(49, 39), QColor(Qt::red).rgb());
+}
+} // namespace
