@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <ostream>
@@ -88,6 +89,22 @@ TEST_F(MainWindowTest, everyControlHasItsKindPlaceTextAndVisibility)
     EXPECT_TRUE(form->Image1->isVisible());
     EXPECT_EQ(form->EditVrcholy->maxLength(), 2);
     EXPECT_EQ(form->EditNazov->maxLength(), 255);
+}
+
+TEST_F(MainWindowTest, everyCaptionFitsItsDesignedSize)
+{
+    for (const Placement& p : column()) {
+        SCOPED_TRACE(p.text.toStdString());
+        const int textWidth = p.control->fontMetrics().horizontalAdvance(p.text);
+        int room = p.designed.width();
+        if (qobject_cast<QPushButton*>(p.control) != nullptr) {
+            const QStyle* style = p.control->style();
+            room -= 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) +
+                         style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        }
+        EXPECT_LE(textWidth, room);
+        EXPECT_LE(p.control->fontMetrics().height(), p.designed.height());
+    }
 }
 
 TEST_F(MainWindowTest, countBoxTakesAtMostTwoCharacters)
