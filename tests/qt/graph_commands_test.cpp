@@ -249,6 +249,25 @@ TEST_F(GraphCommandsTest, addedVerticesKeepTenPixelsFromTheEdgesOfASmallSurface)
     }
 }
 
+TEST_F(GraphCommandsTest, commandsOnASurfaceWithNoRoomLeftReportNothing)
+{
+    form->resize(60, 20); // narrower than the column: the surface is 0 x 20
+    ASSERT_EQ(form->Image1->width(), 0);
+    for (const char* count : {"6", "3", "2"}) {
+        typeCount(QString::fromUtf8(count));
+        clickButton(form->ButtonGeneruj);
+        clickButton(form->ButtonBezHran);
+        clickButton(form->Button_stvorec);
+        clickButton(form->Button1);
+        click(Qt::LeftButton, QPoint(0, 0));
+        moveTo(QPoint(-5, 30));
+        release(Qt::LeftButton, QPoint(-5, 30));
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(form->Graf->PocetVrcholov, 5);
+}
+
 TEST_F(GraphCommandsTest, addVertexStopsAtNinetyNine)
 {
     makeEdgeless(98);
