@@ -4,8 +4,9 @@
 #include "platform/little_endian.h"
 #include "platform/safe_file_writer.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The graph file: a 32-bit vertex count; per vertex a one-byte name length, the name and
@@ -15,6 +16,7 @@
 namespace {
 constexpr std::size_t najdlhsiNazov = 255;
 constexpr std::size_t dlzkaHrany = 12;
+constexpr std::size_t davkaHran = 256;
 
 std::string poskodeny(const std::string& subor, const std::string& co)
 {
@@ -30,13 +32,64 @@ std::string mimoRozsahu(std::int64_t hrana, const char* ktory, std::int32_t pozi
         return text + "ale súbor nemá žiadne vrcholy.";
     return text + "ale vrcholy majú pozície od 1 do " + std::to_string(pocet) + ".";
 }
+
+// Positions of the vertices by address, for the edge records: one probe of a flat table
+// per edge, so that saving stays linear and touches little memory at random.
+class PozicieVrcholov
+{
+public:
+    explicit PozicieVrcholov(std::size_t pocet)
+        : sloty_(std::bit_ceil(2 * pocet + 2)), maska_(sloty_.size() - 1)
+    {
+    }
+
+    void pridaj(const TPolozka* vrchol, std::int32_t pozicia)
+    {
+        std::size_t i = index(vrchol);
+        while (sloty_[i].vrchol != nullptr)
+            i = (i + 1) & maska_;
+        sloty_[i] = {vrchol, pozicia};
+    }
+
+    // Asks the memory for the slot of `vrchol` ahead of najdi.
+    void pripravNajdenie(const TPolozka* vrchol) const { __builtin_prefetch(&sloty_[index(vrchol)]); }
+
+    // 0 for a vertex that is not in the graph, as IndexVrchola gives it.
+    std::int32_t najdi(const TPolozka* vrchol) const
+    {
+        for (std::size_t i = index(vrchol);; i = (i + 1) & maska_) {
+            if (sloty_[i].vrchol == vrchol)
+                return sloty_[i].pozicia;
+            if (sloty_[i].vrchol == nullptr)
+                return 0;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const TPolozka* vrchol = nullptr;
+        std::int32_t pozicia = 0;
+    };
+
+    std::size_t index(const TPolozka* vrchol) const
+    {
+        // Addresses are aligned and close together; mixing spreads them over the table.
+        auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(vrchol));
+        x ^= x >> 33;
+        x *= 0xFF51AFD7ED558CCDULL;
+        x ^= x >> 33;
+        return static_cast<std::size_t>(x) & maska_;
+    }
+
+    std::vector<Slot> sloty_;
+    std::size_t maska_;
+};
 } // namespace
 
 void TGraf::Uloz(const std::string& ASubor) const
 {
     // Every name is checked and every position known before the file is touched.
-    std::unordered_map<const TPolozka*, std::int32_t> pozicie;
-    pozicie.reserve(static_cast<std::size_t>(PocetVrcholov > 0 ? PocetVrcholov : 0));
     std::int32_t pocet = 0;
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         ++pocet;
@@ -44,8 +97,11 @@ void TGraf::Uloz(const std::string& ASubor) const
             throw RangeError("Graf sa nedá uložiť do súboru „" + ASubor + "“: názov vrchola " +
                              std::to_string(pocet) + " má " + std::to_string(v->Nazov.size()) +
                              " bajtov, no názov môže mať najviac 255 bajtov. Nič sa nezapísalo.");
-        pozicie.emplace(v, pocet);
     }
+    PozicieVrcholov pozicie(static_cast<std::size_t>(pocet));
+    std::int32_t p = 0;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        pozicie.pridaj(v, ++p);
 
     SafeFileWriter subor(ASubor);
     unsigned char zaznam[1 + najdlhsiNazov + 8];
@@ -59,17 +115,37 @@ void TGraf::Uloz(const std::string& ASubor) const
         putInt32LE(zaznam + 5 + l, v->Y);
         subor.write(zaznam, 9 + l);
     }
-    std::int32_t p = 0;
-    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        putInt32LE(zaznam, ++p);
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            // A target outside this graph has no position, as IndexVrchola gives it: 0.
-            const auto ciel = pozicie.find(e->Ciel);
-            putInt32LE(zaznam + 4, ciel != pozicie.end() ? ciel->second : 0);
-            putInt32LE(zaznam + 8, e->Ohodnotenie);
+    // Edges go out in batches: the table slots of a whole batch are requested before the
+    // first is read, so that the lookups wait for memory together rather than in turn.
+    struct Hrana
+    {
+        std::int32_t zdroj;
+        std::int32_t ohodnotenie;
+        const TPolozka* ciel;
+    };
+    std::vector<Hrana> davka;
+    davka.reserve(davkaHran);
+    auto zapisDavku = [&] {
+        for (const Hrana& h : davka)
+            pozicie.pripravNajdenie(h.ciel);
+        for (const Hrana& h : davka) {
+            putInt32LE(zaznam, h.zdroj);
+            putInt32LE(zaznam + 4, pozicie.najdi(h.ciel));
+            putInt32LE(zaznam + 8, h.ohodnotenie);
             subor.write(zaznam, dlzkaHrany);
         }
+        davka.clear();
+    };
+    p = 0;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        ++p;
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            davka.push_back({p, e->Ohodnotenie, e->Ciel});
+            if (davka.size() == davkaHran)
+                zapisDavku();
+        }
     }
+    zapisDavku();
     subor.commit();
 }
 
@@ -109,21 +185,37 @@ void TGraf::Nacitaj(const std::string& ASubor)
         vrcholy.push_back(novy.poslednyVrchol_);
     }
 
-    for (std::int64_t k = 1;; ++k) {
-        const std::size_t precitane = subor.read(b, dlzkaHrany);
-        if (precitane == 0)
-            break;
-        if (precitane != dlzkaHrany)
+    // Edge records come in batches: the vertices of a whole batch are asked of the memory
+    // before the first edge is made, so that the lookups wait for it together.
+    unsigned char davka[davkaHran * dlzkaHrany];
+    for (std::int64_t prva = 1;; prva += davkaHran) {
+        const std::size_t precitane = subor.read(davka, sizeof davka);
+        const std::size_t cele = precitane / dlzkaHrany;
+        for (std::size_t i = 0; i < cele; ++i) {
+            const unsigned char* r = davka + i * dlzkaHrany;
+            const std::int32_t z = getInt32LE(r);
+            const std::int32_t na = getInt32LE(r + 4);
+            const std::int64_t k = prva + static_cast<std::int64_t>(i);
+            if (z < 1 || z > n)
+                throw FileError(poskodeny(ASubor, mimoRozsahu(k, "zdrojový", z, n)));
+            if (na < 1 || na > n)
+                throw FileError(poskodeny(ASubor, mimoRozsahu(k, "cieľový", na, n)));
+            __builtin_prefetch(&vrcholy[static_cast<std::size_t>(na - 1)]);
+        }
+        for (std::size_t i = 0; i < cele; ++i) {
+            const unsigned char* r = davka + i * dlzkaHrany;
+            novy.PridajHranu(vrcholy[static_cast<std::size_t>(getInt32LE(r) - 1)],
+                             vrcholy[static_cast<std::size_t>(getInt32LE(r + 4) - 1)],
+                             getInt32LE(r + 8));
+        }
+        if (const std::size_t zvysok = precitane % dlzkaHrany; zvysok != 0)
             throw FileError(poskodeny(
-                ASubor, "končí uprostred hrany " + std::to_string(k) + " (záznam hrany má 12 " +
-                            "bajtov, zostáva " + std::to_string(precitane) + ")."));
-        const std::int32_t z = getInt32LE(b);
-        const std::int32_t na = getInt32LE(b + 4);
-        if (z < 1 || z > n)
-            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "zdrojový", z, n)));
-        if (na < 1 || na > n)
-            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "cieľový", na, n)));
-        novy.PridajHranu(vrcholy[z - 1], vrcholy[na - 1], getInt32LE(b + 8));
+                ASubor, "končí uprostred hrany " +
+                            std::to_string(prva + static_cast<std::int64_t>(cele)) +
+                            " (záznam hrany má 12 bajtov, zostáva " + std::to_string(zvysok) +
+                            ")."));
+        if (precitane < sizeof davka)
+            break;
     }
 
     prevezmiVrcholy(novy);

@@ -340,6 +340,15 @@ TEST_P(DamagedFile, isRefusedAndTheGraphStaysAsItWas)
 
 const Bytes jedenVrchol = le(1) + vrcholBajty("A", 10, 20);
 
+// One vertex and `pocet` sound self-loops, so that damage can stand far into the edges.
+Bytes sHranami(int pocet)
+{
+    Bytes b = jedenVrchol;
+    for (int i = 0; i < pocet; ++i)
+        b = b + hranaBajty(1, 1, i);
+    return b;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GraphFile, DamagedFile,
     ::testing::Values(
@@ -365,6 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "hrana 2 odkazuje na cieľový vrchol s pozíciou 2"},
         Poskodeny{"negativeTarget", jedenVrchol + hranaBajty(1, -1, 1),
                   "cieľový vrchol s pozíciou -1"},
+        Poskodeny{"badPositionFarIn", sHranami(1000) + hranaBajty(1, 5, 1),
+                  "hrana 1001 odkazuje na cieľový vrchol s pozíciou 5"},
+        Poskodeny{"truncatedFarIn", sHranami(1000) + Bytes{1, 0, 0, 0, 1},
+                  "hrany 1001 (záznam hrany má 12 bajtov, zostáva 5)"},
         Poskodeny{"edgeWithoutVertices", le(0) + hranaBajty(1, 1, 1), "súbor nemá žiadne vrcholy"}),
     [](const auto& pripad) { return std::string(pripad.param.pripad); });
 } // namespace
