@@ -18,12 +18,12 @@ TEST(RoundToInt32, halvesGoToTheEvenNeighbour)
         double v;
         std::int32_t ocakavane;
     };
-    for (const Pripad& p : {Pripad{0.5, 0}, Pripad{1.5, 2}, Pripad{2.5, 2}, Pripad{3.5, 4},
-                            Pripad{-0.5, 0}, Pripad{-1.5, -2}, Pripad{-2.5, -2},
-                            Pripad{2.4999999, 2}, Pripad{2.5000001, 3}, Pripad{-7.6, -8},
-                            Pripad{12.38, 12}, Pripad{13.52, 14}, Pripad{2147483647.0, maxInt},
-                            Pripad{2147483647.4, maxInt}, Pripad{-2147483648.0, minInt},
-                            Pripad{-2147483648.5, minInt}})
+    for (const Pripad& p :
+         {Pripad{0.5, 0}, Pripad{1.5, 2}, Pripad{2.5, 2}, Pripad{3.5, 4}, Pripad{-0.5, 0},
+          Pripad{-1.5, -2}, Pripad{-2.5, -2}, Pripad{2.4999999, 2}, Pripad{2.5000001, 3},
+          Pripad{-7.6, -8}, Pripad{12.38, 12}, Pripad{13.52, 14}, Pripad{2147483647.0, maxInt},
+          Pripad{2147483647.4, maxInt}, Pripad{-2147483648.0, minInt},
+          Pripad{-2147483648.5, minInt}})
         EXPECT_EQ(roundToInt32(p.v), p.ocakavane) << "v = " << p.v;
 }
 

@@ -105,12 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         PracovanaHrana{"slanting", {0, 3}, {20, 20}, {12, 14}, {2, 12}, {9, 5}, {12, 13}},
         // -100 div 3 is -33: a floor would put the weight at (32, 32).
         PracovanaHrana{"upLeft", {100, 100}, {0, 0}, {7, 7}, {17, 10}, {10, 17}, {34, 34}},
-        PracovanaHrana{"down", {200, 100}, {200, 200}, {200, 190}, {195, 181}, {205, 181},
-                       {200, 166}},
+        PracovanaHrana{
+            "down", {200, 100}, {200, 200}, {200, 190}, {195, 181}, {205, 181}, {200, 166}},
         // Shorter than the radius: the tip lies beyond the source and nothing is clamped.
         PracovanaHrana{"short", {0, 0}, {4, 3}, {-4, -3}, {-14, -4}, {-8, -12}, {2, 2}},
-        PracovanaHrana{"coincident", {50, 60}, {50, 60}, {50, 60}, {50, 60}, {50, 60},
-                       {50, 60}}),
+        PracovanaHrana{"coincident", {50, 60}, {50, 60}, {50, 60}, {50, 60}, {50, 60}, {50, 60}}),
     [](const testing::TestParamInfo<PracovanaHrana>& pripad) { return pripad.param.nazov; });
 
 TEST(GraphDrawing, selfLoopCollapsesToItsVertexCentre)
@@ -183,27 +182,23 @@ TEST(GraphDrawing, oneVertexWithoutNames)
     g.ZobrazNazvy = false;
     g.PridajVrchol("Vrchol1", 100, 50);
     g.Kresli();
-    EXPECT_EQ(platno.ops(), (Ops{op::brushColor(clWhite), op::fillRect(0, 0, 300, 200),
-                                 op::penColor(clBlack), op::fontColor(clBlack),
-                                 op::brushColor(zelena), op::ellipse(90, 40, 110, 60)}));
+    EXPECT_EQ(platno.ops(),
+              (Ops{op::brushColor(clWhite), op::fillRect(0, 0, 300, 200), op::penColor(clBlack),
+                   op::fontColor(clBlack), op::brushColor(zelena), op::ellipse(90, 40, 110, 60)}));
     EXPECT_EQ(platno.state(), (CanvasState{clBlack, 1, zelena, clBlack}));
 }
 
 namespace {
 // A at (100, 100), B at (200, 100), C at (200, 200); edges A->B 1, B->A 2, B->C 3, C->B 4.
 // The expected operations of each edge, worked out by hand.
-const Ops hranaAB = spoj({ciaraSoSipkou({100, 100}, {200, 100}, {190, 100}, {181, 105},
-                                         {181, 95}),
-                           {op::textOut(166, 100, "1")}});
-const Ops hranaBA = spoj({ciaraSoSipkou({200, 100}, {100, 100}, {110, 100}, {119, 95},
-                                         {119, 105}),
-                           {op::textOut(134, 100, "2")}});
-const Ops hranaBC = spoj({ciaraSoSipkou({200, 100}, {200, 200}, {200, 190}, {195, 181},
-                                         {205, 181}),
-                           {op::textOut(200, 166, "3")}});
-const Ops hranaCB = spoj({ciaraSoSipkou({200, 200}, {200, 100}, {200, 110}, {205, 119},
-                                         {195, 119}),
-                           {op::textOut(200, 134, "4")}});
+const Ops hranaAB = spoj({ciaraSoSipkou({100, 100}, {200, 100}, {190, 100}, {181, 105}, {181, 95}),
+                          {op::textOut(166, 100, "1")}});
+const Ops hranaBA = spoj({ciaraSoSipkou({200, 100}, {100, 100}, {110, 100}, {119, 95}, {119, 105}),
+                          {op::textOut(134, 100, "2")}});
+const Ops hranaBC = spoj({ciaraSoSipkou({200, 100}, {200, 200}, {200, 190}, {195, 181}, {205, 181}),
+                          {op::textOut(200, 166, "3")}});
+const Ops hranaCB = spoj({ciaraSoSipkou({200, 200}, {200, 100}, {200, 110}, {205, 119}, {195, 119}),
+                          {op::textOut(200, 134, "4")}});
 
 void postavTrojuholnik(TGraf& g)
 {
@@ -219,11 +214,11 @@ void postavTrojuholnik(TGraf& g)
 
 Ops vrcholySMenami(TColor farbaB)
 {
-    return {op::brushColor(zelena), op::ellipse(90, 90, 110, 110),
+    return {op::brushColor(zelena),  op::ellipse(90, 90, 110, 110),
             op::brushColor(clWhite), op::textOut(65, 74, "A"),
-            op::brushColor(farbaB), op::ellipse(190, 90, 210, 110),
+            op::brushColor(farbaB),  op::ellipse(190, 90, 210, 110),
             op::brushColor(clWhite), op::textOut(165, 74, "B"),
-            op::brushColor(zelena), op::ellipse(190, 190, 210, 210),
+            op::brushColor(zelena),  op::ellipse(190, 190, 210, 210),
             op::brushColor(clWhite), op::textOut(165, 174, "C")};
 }
 } // namespace
@@ -290,10 +285,10 @@ TEST(GraphDrawing, selectedVertexWithoutEdgesChangesOnlyItsFill)
                     hranaAB,
                     {op::penColor(clRed), op::penWidth(2), op::fontColor(clRed), op::penWidth(1)},
                     {op::penColor(clBlack), op::fontColor(clBlack)},
-                    {op::brushColor(zelena), op::ellipse(90, 90, 110, 110),
-                     op::brushColor(clWhite), op::textOut(65, 74, "A"),
-                     op::brushColor(svetloCervena), op::ellipse(190, 90, 210, 110),
-                     op::brushColor(clWhite), op::textOut(165, 74, "B")}}));
+                    {op::brushColor(zelena), op::ellipse(90, 90, 110, 110), op::brushColor(clWhite),
+                     op::textOut(65, 74, "A"), op::brushColor(svetloCervena),
+                     op::ellipse(190, 90, 210, 110), op::brushColor(clWhite),
+                     op::textOut(165, 74, "B")}}));
     for (std::size_t i = 2; i < 9; ++i)
         EXPECT_EQ(platno.stateAt(i).penColor, clBlack) << "the edge into B stays black";
 }

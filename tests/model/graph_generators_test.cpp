@@ -69,12 +69,11 @@ TEST_P(RandomGraphTest, keepsEveryInvariant)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RandomGraphTest,
-                         testing::Values(NahodnyPripad{2, 706, 493, 1}, NahodnyPripad{3, 706, 493, 2},
-                                         NahodnyPripad{10, 706, 493, 3},
-                                         NahodnyPripad{99, 706, 493, 4},
-                                         NahodnyPripad{99, 21, 21, 5},
-                                         NahodnyPripad{40, 300, 25, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RandomGraphTest,
+    testing::Values(NahodnyPripad{2, 706, 493, 1}, NahodnyPripad{3, 706, 493, 2},
+                    NahodnyPripad{10, 706, 493, 3}, NahodnyPripad{99, 706, 493, 4},
+                    NahodnyPripad{99, 21, 21, 5}, NahodnyPripad{40, 300, 25, 6}));
 
 TEST(RandomGraph, edgeCountsSpanZeroToAllOthers)
 {
@@ -395,14 +394,13 @@ TEST_P(TinyGridTest, cellsUnderFourPixelsCarryNoJitter)
     EXPECT_EQ(pozicia, p.n * p.n);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, TinyGridTest,
-    testing::Values(
-        // Cells of 3 by 2: x = 3j + 10 - 1, y = 2i + 10 - 1.
-        DrobnaMriezka{4, 12, 8, {12, 15, 18, 21}, {11, 13, 15, 17}},
-        // Cells 0 pixels wide or high put every vertex at 10.
-        DrobnaMriezka{4, 3, 0, {10, 10, 10, 10}, {10, 10, 10, 10}},
-        DrobnaMriezka{1, 0, 0, {10}, {10}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, TinyGridTest,
+                         testing::Values(
+                             // Cells of 3 by 2: x = 3j + 10 - 1, y = 2i + 10 - 1.
+                             DrobnaMriezka{4, 12, 8, {12, 15, 18, 21}, {11, 13, 15, 17}},
+                             // Cells 0 pixels wide or high put every vertex at 10.
+                             DrobnaMriezka{4, 3, 0, {10, 10, 10, 10}, {10, 10, 10, 10}},
+                             DrobnaMriezka{1, 0, 0, {10}, {10}}));
 
 TEST(SquareGrid, countBelowOneGivesAnEmptyGraph)
 {

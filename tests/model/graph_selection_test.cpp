@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -97,11 +97,11 @@ TEST_P(HitRuleTest, pressWithinTenPixelsRoundedHits)
     EXPECT_EQ(platno.redraws(), p.zasah ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, HitRuleTest,
-    testing::Values(Posun{0, 0, true}, Posun{10, 3, true}, Posun{10, 4, false},
-                    Posun{-3, -10, true}, Posun{-4, 10, false}, Posun{0, 10, true},
-                    Posun{0, -11, false}, Posun{7, 7, true}, Posun{8, 7, false}));
+INSTANTIATE_TEST_SUITE_P(Offsets, HitRuleTest,
+                         testing::Values(Posun{0, 0, true}, Posun{10, 3, true}, Posun{10, 4, false},
+                                         Posun{-3, -10, true}, Posun{-4, 10, false},
+                                         Posun{0, 10, true}, Posun{0, -11, false},
+                                         Posun{7, 7, true}, Posun{8, 7, false}));
 
 TEST(SelectionOrder, overlappingVerticesSelectTheFirstInTheList)
 {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
+#include <ios>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -20,7 +22,16 @@ struct Pripad
 
 void PrintTo(const Pripad& p, std::ostream* out)
 {
-    *out << testing::PrintToString(p.text) << " -> ";
+    // Bytes outside printable ASCII in hexadecimal, so that the case stays on one line.
+    *out << '"';
+    for (const unsigned char c : p.text) {
+        if (c >= 0x20 && c < 0x7F)
+            *out << c;
+        else
+            *out << "<" << std::hex << std::setw(2) << std::setfill('0') << int(c) << std::dec
+                 << ">";
+    }
+    *out << "\" -> ";
     if (p.hodnota)
         *out << *p.hodnota;
     else
@@ -47,25 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Decimal, with the blanks, tabs and signs that may stand in front.
         Pripad{"6", 6}, Pripad{"99", 99}, Pripad{"0", 0}, Pripad{"-0", 0}, Pripad{"007", 7},
-        Pripad{" 7", 7}, Pripad{"\t7", 7}, Pripad{" \t 7", 7}, Pripad{"+7", 7},
-        Pripad{"-5", -5}, Pripad{"-9", -9},
+        Pripad{" 7", 7}, Pripad{"\t7", 7}, Pripad{" \t 7", 7}, Pripad{"+7", 7}, Pripad{"-5", -5},
+        Pripad{"-9", -9},
         // Base prefixes.
-        Pripad{"$A", 10}, Pripad{"$a", 10}, Pripad{"x9", 9}, Pripad{"X9", 9},
-        Pripad{"0x1F", 31}, Pripad{"0X1f", 31}, Pripad{"&7", 7}, Pripad{"&17", 15},
-        Pripad{"%1", 1}, Pripad{"%101", 5}, Pripad{"-$10", -16}, Pripad{" +x10", 16},
+        Pripad{"$A", 10}, Pripad{"$a", 10}, Pripad{"x9", 9}, Pripad{"X9", 9}, Pripad{"0x1F", 31},
+        Pripad{"0X1f", 31}, Pripad{"&7", 7}, Pripad{"&17", 15}, Pripad{"%1", 1}, Pripad{"%101", 5},
+        Pripad{"-$10", -16}, Pripad{" +x10", 16},
         // Not integers.
         Pripad{"ab", {}}, Pripad{"A", {}}, Pripad{"5 ", {}}, Pripad{"", {}}, Pripad{" ", {}},
         Pripad{"-", {}}, Pripad{"+", {}}, Pripad{"$", {}}, Pripad{"x", {}}, Pripad{"%", {}},
-        Pripad{"&", {}}, Pripad{"0x", {}}, Pripad{"&8", {}}, Pripad{"%2", {}},
-        Pripad{"$G", {}}, Pripad{"+-5", {}}, Pripad{"- 5", {}}, Pripad{"5-", {}},
-        Pripad{"1.5", {}}, Pripad{"1e3", {}}, Pripad{"\n7", {}}, Pripad{"$$1", {}},
-        Pripad{"0x0x1", {}}, Pripad{std::string("7\0", 2), {}}, Pripad{"\xC2\xA0" "7", {}},
+        Pripad{"&", {}}, Pripad{"0x", {}}, Pripad{"&8", {}}, Pripad{"%2", {}}, Pripad{"$G", {}},
+        Pripad{"+-5", {}}, Pripad{"- 5", {}}, Pripad{"5-", {}}, Pripad{"1.5", {}},
+        Pripad{"1e3", {}}, Pripad{"\n7", {}}, Pripad{"$$1", {}}, Pripad{"0x0x1", {}},
+        Pripad{std::string("7\0", 2), {}}, Pripad{"\u00A07", {}}, // a no-break space
         // The 32-bit range and beyond.
-        Pripad{"2147483647", maxInt}, Pripad{"-2147483648", minInt},
-        Pripad{"2147483648", {}}, Pripad{"-2147483649", {}},
-        Pripad{"99999999999999999999999", {}}, Pripad{"$7FFFFFFF", maxInt},
-        Pripad{"-$80000000", minInt}, Pripad{"$80000000", {}}, Pripad{"$FFFFFFFF", {}},
-        Pripad{"$100000000", {}}, Pripad{"000000000000000000000042", 42}));
+        Pripad{"2147483647", maxInt}, Pripad{"-2147483648", minInt}, Pripad{"2147483648", {}},
+        Pripad{"-2147483649", {}}, Pripad{"99999999999999999999999", {}},
+        Pripad{"$7FFFFFFF", maxInt}, Pripad{"-$80000000", minInt}, Pripad{"$80000000", {}},
+        Pripad{"$FFFFFFFF", {}}, Pripad{"$100000000", {}}, Pripad{"000000000000000000000042", 42}));
 
 TEST(StrToIntDef, givesTheCallersFallback)
 {

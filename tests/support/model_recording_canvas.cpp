@@ -15,15 +15,24 @@ bool CanvasOp::isSetter() const
 std::ostream& operator<<(std::ostream& out, Kind kind)
 {
     switch (kind) {
-    case Kind::PenColor: return out << "penColor";
-    case Kind::PenWidth: return out << "penWidth";
-    case Kind::BrushColor: return out << "brushColor";
-    case Kind::FontColor: return out << "fontColor";
-    case Kind::FillRect: return out << "fillRect";
-    case Kind::Ellipse: return out << "ellipse";
-    case Kind::MoveTo: return out << "moveTo";
-    case Kind::LineTo: return out << "lineTo";
-    case Kind::TextOut: return out << "textOut";
+    case Kind::PenColor:
+        return out << "penColor";
+    case Kind::PenWidth:
+        return out << "penWidth";
+    case Kind::BrushColor:
+        return out << "brushColor";
+    case Kind::FontColor:
+        return out << "fontColor";
+    case Kind::FillRect:
+        return out << "fillRect";
+    case Kind::Ellipse:
+        return out << "ellipse";
+    case Kind::MoveTo:
+        return out << "moveTo";
+    case Kind::LineTo:
+        return out << "lineTo";
+    case Kind::TextOut:
+        return out << "textOut";
     }
     return out << "?";
 }
@@ -46,13 +55,18 @@ std::ostream& operator<<(std::ostream& out, const CanvasOp& o)
     switch (o.kind) {
     case Kind::PenColor:
     case Kind::BrushColor:
-    case Kind::FontColor: return printColor(out, o.color);
-    case Kind::PenWidth: return out << '(' << o.a << ')';
+    case Kind::FontColor:
+        return printColor(out, o.color);
+    case Kind::PenWidth:
+        return out << '(' << o.a << ')';
     case Kind::FillRect:
-    case Kind::Ellipse: return out << '(' << o.a << ", " << o.b << ", " << o.c << ", " << o.d << ')';
+    case Kind::Ellipse:
+        return out << '(' << o.a << ", " << o.b << ", " << o.c << ", " << o.d << ')';
     case Kind::MoveTo:
-    case Kind::LineTo: return out << '(' << o.a << ", " << o.b << ')';
-    case Kind::TextOut: return out << '(' << o.a << ", " << o.b << ", \"" << o.text << "\")";
+    case Kind::LineTo:
+        return out << '(' << o.a << ", " << o.b << ')';
+    case Kind::TextOut:
+        return out << '(' << o.a << ", " << o.b << ", \"" << o.text << "\")";
     }
     return out;
 }
@@ -87,10 +101,22 @@ CanvasOp withColor(Kind kind, TColor color)
 }
 } // namespace
 
-CanvasOp penColor(TColor color) { return withColor(Kind::PenColor, color); }
-CanvasOp penWidth(std::int32_t width) { return make(Kind::PenWidth, width); }
-CanvasOp brushColor(TColor color) { return withColor(Kind::BrushColor, color); }
-CanvasOp fontColor(TColor color) { return withColor(Kind::FontColor, color); }
+CanvasOp penColor(TColor color)
+{
+    return withColor(Kind::PenColor, color);
+}
+CanvasOp penWidth(std::int32_t width)
+{
+    return make(Kind::PenWidth, width);
+}
+CanvasOp brushColor(TColor color)
+{
+    return withColor(Kind::BrushColor, color);
+}
+CanvasOp fontColor(TColor color)
+{
+    return withColor(Kind::FontColor, color);
+}
 CanvasOp fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     return make(Kind::FillRect, x1, y1, x2, y2);
@@ -99,8 +125,14 @@ CanvasOp ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t
 {
     return make(Kind::Ellipse, x1, y1, x2, y2);
 }
-CanvasOp moveTo(std::int32_t x, std::int32_t y) { return make(Kind::MoveTo, x, y); }
-CanvasOp lineTo(std::int32_t x, std::int32_t y) { return make(Kind::LineTo, x, y); }
+CanvasOp moveTo(std::int32_t x, std::int32_t y)
+{
+    return make(Kind::MoveTo, x, y);
+}
+CanvasOp lineTo(std::int32_t x, std::int32_t y)
+{
+    return make(Kind::LineTo, x, y);
+}
 CanvasOp textOut(std::int32_t x, std::int32_t y, std::string text)
 {
     CanvasOp o = make(Kind::TextOut, x, y);
@@ -182,8 +214,8 @@ void RecordingCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view u
 
 std::size_t RecordingCanvas::count(Kind kind) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(ops_.begin(), ops_.end(), [kind](const CanvasOp& o) { return o.kind == kind; }));
+    return static_cast<std::size_t>(std::count_if(
+        ops_.begin(), ops_.end(), [kind](const CanvasOp& o) { return o.kind == kind; }));
 }
 
 std::size_t RecordingCanvas::redraws() const

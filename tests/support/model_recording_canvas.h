@@ -11,7 +11,18 @@
 // One call made on a canvas, setters included, with its arguments.
 struct CanvasOp
 {
-    enum class Kind { PenColor, PenWidth, BrushColor, FontColor, FillRect, Ellipse, MoveTo, LineTo, TextOut };
+    enum class Kind
+    {
+        PenColor,
+        PenWidth,
+        BrushColor,
+        FontColor,
+        FillRect,
+        Ellipse,
+        MoveTo,
+        LineTo,
+        TextOut
+    };
 
     Kind kind = Kind::MoveTo;
     std::int32_t a = 0; // x, x1 or the pen width
