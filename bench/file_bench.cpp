@@ -31,22 +31,30 @@ public:
     void textOut(std::int32_t, std::int32_t, std::string_view) override {}
 };
 
-const std::filesystem::path& folder()
+// A folder of the run's files, removed at exit.
+class TempFolder
 {
-    static const std::filesystem::path path = [] {
+public:
+    TempFolder()
+    {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "rhk31-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return path;
-}
+        path_ = pattern;
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
 
-struct RemoveFolder
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& folder()
 {
-    ~RemoveFolder() { std::filesystem::remove_all(folder()); }
-} removeFolderAtExit;
+    static const TempFolder temp;
+    return temp.path();
+}
 
 // The same pseudo-random graph every time: vertex i named "Vrchol<i>", edges spread
 // evenly over the sources, targets and weights random.
