@@ -63,8 +63,7 @@ struct Plan
     std::int32_t vertices;
     std::int64_t edges;
 
-    template <class OnVertex, class OnEdge>
-    void build(OnVertex onVertex, OnEdge onEdge) const
+    template <class OnVertex, class OnEdge> void build(OnVertex onVertex, OnEdge onEdge) const
     {
         std::mt19937 random(31);
         std::uniform_int_distribution<std::int32_t> place(10, 590);
@@ -82,7 +81,8 @@ struct Plan
 // measured.
 std::string fileOf(const Plan& plan)
 {
-    const std::string path = (folder() / ("load-" + std::to_string(plan.vertices) + ".dat")).string();
+    const std::string path =
+        (folder() / ("load-" + std::to_string(plan.vertices) + ".dat")).string();
     std::ofstream out(path, std::ios::binary);
     unsigned char b[12];
     putInt32LE(b, plan.vertices);

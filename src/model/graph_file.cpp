@@ -52,7 +52,10 @@ public:
     }
 
     // Asks the memory for the slot of `vrchol` ahead of najdi.
-    void pripravNajdenie(const TPolozka* vrchol) const { __builtin_prefetch(&sloty_[index(vrchol)]); }
+    void pripravNajdenie(const TPolozka* vrchol) const
+    {
+        __builtin_prefetch(&sloty_[index(vrchol)]);
+    }
 
     // 0 for a vertex that is not in the graph, as IndexVrchola gives it.
     std::int32_t najdi(const TPolozka* vrchol) const
@@ -210,10 +213,9 @@ void TGraf::Nacitaj(const std::string& ASubor)
         }
         if (const std::size_t zvysok = precitane % dlzkaHrany; zvysok != 0)
             throw FileError(poskodeny(
-                ASubor, "končí uprostred hrany " +
-                            std::to_string(prva + static_cast<std::int64_t>(cele)) +
-                            " (záznam hrany má 12 bajtov, zostáva " + std::to_string(zvysok) +
-                            ")."));
+                ASubor,
+                "končí uprostred hrany " + std::to_string(prva + static_cast<std::int64_t>(cele)) +
+                    " (záznam hrany má 12 bajtov, zostáva " + std::to_string(zvysok) + ")."));
         if (precitane < sizeof davka)
             break;
     }

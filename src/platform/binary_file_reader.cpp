@@ -16,7 +16,7 @@ BinaryFileReader::BinaryFileReader(std::string path) : path_(std::move(path))
 {
     // Non-blocking only for the open itself, so that a named pipe cannot make it wait.
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info{};
+    struct stat info = {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (fd_ >= 0)
             ::close(fd_);

@@ -43,8 +43,8 @@ std::string folderOf(const std::string& path)
 std::string temporaryName(const std::string& folder, int attempt)
 {
     static std::uint64_t counter = 0;
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t mixed =
         (ticks * 0x9E3779B97F4A7C15ULL) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
         (++counter * 0xBF58476D1CE4E5B9ULL) ^ static_cast<std::uint64_t>(attempt);
@@ -59,7 +59,7 @@ std::string temporaryName(const std::string& folder, int attempt)
 SafeFileWriter::SafeFileWriter(std::string target)
     : name_(std::move(target)), target_(resolvedTarget(name_))
 {
-    struct stat existing{};
+    struct stat existing = {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         throw FileError(unableToCreate(name_));
@@ -124,8 +124,7 @@ void SafeFileWriter::commit()
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!flushed || !closed)
-        fail("Súbor „" + name_ +
-             "“ sa nepodarilo zapísať na disk. Súbor zostal taký, aký bol.");
+        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk. Súbor zostal taký, aký bol.");
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail("Súbor „" + name_ +
              "“ sa nepodarilo nahradiť uloženým grafom. Súbor zostal taký, aký bol.");

@@ -44,8 +44,8 @@ private:
     [[noreturn]] void fail(const std::string& what);
     void discard() noexcept;
 
-    std::string name_;      // as given, for messages
-    std::string target_;    // the file replaced
+    std::string name_;   // as given, for messages
+    std::string target_; // the file replaced
     std::string temporary_;
     int fd_ = -1;
     std::unique_ptr<unsigned char[]> buffer_;

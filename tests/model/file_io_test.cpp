@@ -100,7 +100,8 @@ TEST_F(FileIo, failedWriteLeavesTheTargetIntactAndNoTemporaryFile)
 {
     const std::string ciel = zapis("graf.dat", {9, 8, 7, 6});
     // A file-size limit makes the system refuse the bytes, as a full disk would.
-    struct sigaction ignore{}, previousAction{};
+    struct sigaction ignore = {};
+    struct sigaction previousAction = {};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previousAction), 0);
     rlimit previousLimit{};
@@ -134,7 +135,7 @@ TEST_F(FileIo, replacedFileKeepsItsPermissions)
     SafeFileWriter w(ciel);
     w.write("ab", 2);
     w.commit();
-    struct stat info{};
+    struct stat info = {};
     ASSERT_EQ(::stat(ciel.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(precitaj(ciel), (Bytes{'a', 'b'}));

@@ -171,8 +171,8 @@ TEST_F(GraphFile, roundTripKeepsEveryVertexAndEdgeInOrder)
     const std::string dlhy(255, 'n');
     const std::vector<Vrchol> graf = {
         {"Vrchol", 100, 200, {{3, 7}, {1, 2}, {3, 7}, {2, -4}}}, // self-loop, parallel edges
-        {"", -5, 0, {}},                                          // empty name, no edges
-        {"Vrchol", 300, 40, {{3, 0}, {1, 2147483647}}},           // repeated name
+        {"", -5, 0, {}},                                         // empty name, no edges
+        {"Vrchol", 300, 40, {{3, 0}, {1, 2147483647}}},          // repeated name
         {dlhy, 1, 2, {{2, -2147483647 - 1}}},
         {"Žltý kôň ďaleko", 70000, -70000, {{4, 9}}},
     };
@@ -196,8 +196,8 @@ TEST_F(GraphFile, edgeRecordsInAnyOrderAreAppendedToTheirSourcesInFileOrder)
                         hranaBajty(1, 1, 7);
     TGraf g(&platno);
     g.Nacitaj(zapis("mix.dat", subor));
-    EXPECT_EQ(obsah(g), (std::vector<Vrchol>{{"U", 1, 1, {{2, 5}, {1, 7}}},
-                                             {"V", 2, 2, {{1, 4}, {2, 6}}}}));
+    EXPECT_EQ(obsah(g),
+              (std::vector<Vrchol>{{"U", 1, 1, {{2, 5}, {1, 7}}}, {"V", 2, 2, {{1, 4}, {2, 6}}}}));
 }
 
 TEST_F(GraphFile, loadEndsSelectionAndDragKeepsNameDisplayAndRedraws)
@@ -234,7 +234,9 @@ TEST_F(GraphFile, nameOf256BytesFailsAndLeavesTheExistingFileAlone)
 {
     const std::string stary = zapis("graf.dat", priklad37);
     TGraf g(&platno);
-    postav(g, {{"ok", 1, 1, {}}, {std::string(255, 'a'), 2, 2, {}}, {std::string(256, 'b'), 3, 3, {}}});
+    postav(
+        g,
+        {{"ok", 1, 1, {}}, {std::string(255, 'a'), 2, 2, {}}, {std::string(256, 'b'), 3, 3, {}}});
     try {
         g.Uloz(stary);
         FAIL() << "a 256-byte name was saved";
@@ -365,11 +367,14 @@ INSTANTIATE_TEST_SUITE_P(
         Poskodeny{"hugeCountNoData", le(2147483647), "vrchola 1 z 2147483647"},
         Poskodeny{"hugeCountOneVertex", le(2147483647) + vrcholBajty("A", 1, 1),
                   "vrchola 2 z 2147483647"},
-        Poskodeny{"edgeOfOneByte", jedenVrchol + Bytes{1}, "hrany 1 (záznam hrany má 12 bajtov, zostáva 1)"},
-        Poskodeny{"edgeOfElevenBytes", jedenVrchol + hranaBajty(1, 1, 1) + le(1) + le(1) + Bytes{0, 0, 0},
+        Poskodeny{"edgeOfOneByte", jedenVrchol + Bytes{1},
+                  "hrany 1 (záznam hrany má 12 bajtov, zostáva 1)"},
+        Poskodeny{"edgeOfElevenBytes",
+                  jedenVrchol + hranaBajty(1, 1, 1) + le(1) + le(1) + Bytes{0, 0, 0},
                   "hrany 2 (záznam hrany má 12 bajtov, zostáva 11)"},
-        Poskodeny{"sourceZero", jedenVrchol + hranaBajty(0, 1, 1),
-                  "hrana 1 odkazuje na zdrojový vrchol s pozíciou 0, ale vrcholy majú pozície od 1 do 1"},
+        Poskodeny{
+            "sourceZero", jedenVrchol + hranaBajty(0, 1, 1),
+            "hrana 1 odkazuje na zdrojový vrchol s pozíciou 0, ale vrcholy majú pozície od 1 do 1"},
         Poskodeny{"targetBeyondCount", jedenVrchol + hranaBajty(1, 1, 1) + hranaBajty(1, 2, 1),
                   "hrana 2 odkazuje na cieľový vrchol s pozíciou 2"},
         Poskodeny{"negativeTarget", jedenVrchol + hranaBajty(1, -1, 1),

@@ -94,12 +94,14 @@ TEST_F(HelpWindow, memoHoldsTheTwentyThreeLinesExactly)
         "- Graf, s ktorým práve pracujete môžete celý zrušiť tlačidlom \"Zmaž graf\"",
         "- Kliknutím na tlačidlo \"Generuj graf\" sa vygeneruje graf s počtom vrcholov zadaných v "
         "políčku \"Počet vrcholov\", každý ",
-        "vrchol bude na náhodnej pozícii v grafickej ploche a bude mať náhodne vygenerované hrany s "
+        "vrchol bude na náhodnej pozícii v grafickej ploche a bude mať náhodne vygenerované hrany "
+        "s "
         "ostatnými vrcholmi",
         "- Kliknutím na tlačidlo \"Bez hrán\" sa vygeneruje graf s počtom vrcholov zadaných v "
         "políčku \"Počet vrcholov\" bez žiadnej ",
         "hrany",
-        "- Kliknutím na tlačidlo \"Štvorec\" sa vygeneruje graf štvorcovej siete s počtom riadkov a "
+        "- Kliknutím na tlačidlo \"Štvorec\" sa vygeneruje graf štvorcovej siete s počtom riadkov "
+        "a "
         "vrcholov zadaných v políčku \"Počet ",
         "vrcholov\", teda celkový počet vrcholov tohto grafu bude druhá mocnina čísla zadaného v "
         "políčku \"Počet vrcholov\"",
@@ -110,7 +112,8 @@ TEST_F(HelpWindow, memoHoldsTheTwentyThreeLinesExactly)
         "\"Názov vrchola\", kde môžete ",
         "napísať nový názov tohto označeného vrchola a potom ho kliknutím na tlačidlo \"Zmeň "
         "názov\" nastaviť",
-        "- Keď máte označený vrchol a kliknete ľavým tlačidlom myši na ďalší, s ktorým tento vrchol "
+        "- Keď máte označený vrchol a kliknete ľavým tlačidlom myši na ďalší, s ktorým tento "
+        "vrchol "
         "nemá hranu, vytvorí sa medzi ",
         "nimi orienovaná hrana (ktorá smeruje z označeného vrchola do vrchola, na ktorý ste "
         "klikli) s náhodným ohodnotením (od 1 ",
