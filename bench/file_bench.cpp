@@ -3,6 +3,7 @@
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
 // (the peak_rss_MB counter is the whole process's peak so far).
 
+#include "fuzz/null_canvas.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
 
@@ -19,18 +20,6 @@
 #include <vector>
 
 namespace {
-class NullCanvas final : public StatefulCanvas
-{
-public:
-    std::int32_t width() const override { return 800; }
-    std::int32_t height() const override { return 600; }
-    void fillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void moveTo(std::int32_t, std::int32_t) override {}
-    void lineTo(std::int32_t, std::int32_t) override {}
-    void textOut(std::int32_t, std::int32_t, std::string_view) override {}
-};
-
 // A folder of the run's files, removed at exit.
 class TempFolder
 {

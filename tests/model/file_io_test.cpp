@@ -2,6 +2,8 @@
 #include "platform/errors.h"
 #include "platform/safe_file_writer.h"
 
+#include "support/model_temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,44 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 using Bytes = std::vector<unsigned char>;
 
-class FileIo : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "rhk31-io-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string cesta(const std::string& meno) const { return (folder / meno).string(); }
-
-    std::string zapis(const std::string& meno, const Bytes& bajty) const
-    {
-        std::ofstream out(cesta(meno), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bajty.data()),
-                  static_cast<std::streamsize>(bajty.size()));
-        return cesta(meno);
-    }
-
-    static Bytes precitaj(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::vector<std::string> subory() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder))
-            out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    fs::path folder;
-};
+using FileIo = TempFolderTest;
 
 // Bytes that differ from position to position, so that a misplaced chunk shows.
 Bytes vzor(std::size_t n)

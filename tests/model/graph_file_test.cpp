@@ -1,5 +1,7 @@
 #include "model/graph.h"
 
+#include "support/model_temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,43 +94,9 @@ const Bytes priklad37 = {0x02, 0x00, 0x00, 0x00, 0x01, 0x41, 0x0A, 0x00, 0x00, 0
                          0x00, 0x28, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02,
                          0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00};
 
-class GraphFile : public ::testing::Test
+class GraphFile : public TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "rhk31-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string cesta(const std::string& meno) const { return (folder / meno).string(); }
-
-    std::string zapis(const std::string& meno, const Bytes& bajty) const
-    {
-        std::ofstream out(cesta(meno), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bajty.data()),
-                  static_cast<std::streamsize>(bajty.size()));
-        return cesta(meno);
-    }
-
-    static Bytes precitaj(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::vector<std::string> subory() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder))
-            out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    fs::path folder;
     CountingCanvas platno;
 };
 
