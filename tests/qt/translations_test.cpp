@@ -1,0 +1,24 @@
+#include "qtplatform/translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+// The test main installs the Slovak translation as the program does.
+TEST(SlovakTranslation, messageBoxButtonsAreSlovak)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("RHK31"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Áno"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nie"));
+}
+
+TEST(SlovakTranslation, dialogCancelButtonIsSlovak)
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Zrušiť"));
+}
