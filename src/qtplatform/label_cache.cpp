@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 std::uint32_t packed(TColor c)
@@ -40,25 +41,77 @@ void LabelCache::setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeter
     font_ = font;
     dotsPerMeterX_ = dotsPerMeterX;
     dotsPerMeterY_ = dotsPerMeterY;
+    forget();
+}
+
+void LabelCache::forget()
+{
     labels_.clear();
+    recent_.fill(Recent{});
     pixelCount_ = 0;
 }
 
 const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, TColor brush)
 {
     const KeyView key{utf8, packed(font), packed(brush)};
-    if (auto found = labels_.find(key); found != labels_.end())
-        return found->second;
-
-    Label rendered = render(utf8, font, brush);
-    const std::int64_t pixels = std::int64_t{rendered.box.width()} * rendered.box.height();
-    if (pixelCount_ + pixels > maxPixelCount) {
-        labels_.clear();
-        pixelCount_ = 0;
+    Recent* recent = nullptr;
+    std::uint64_t shortText = 0;
+    if (utf8.size() <= sizeof shortText) {
+        std::memcpy(&shortText, utf8.data(), utf8.size());
+        const std::uint64_t mixed = (shortText ^ utf8.size()) * 0x9E3779B97F4A7C15u ^
+                                    (std::uint64_t{key.font} << 32 | key.brush) * 0xC2B2AE3D27D4EB4Fu;
+        recent = &recent_[(mixed >> 56) % recentSize];
+        if (recent->label != nullptr && recent->text == shortText &&
+            recent->length == utf8.size() && recent->font == key.font &&
+            recent->brush == key.brush)
+            return *recent->label;
     }
-    pixelCount_ += pixels;
-    return labels_.emplace(Key{std::string(utf8), key.font, key.brush}, std::move(rendered))
-        .first->second;
+
+    const Label* found = nullptr;
+    if (auto it = labels_.find(key); it != labels_.end()) {
+        found = &it->second;
+    } else {
+        Label rendered = render(utf8, font, brush);
+        const std::int64_t pixels = std::int64_t{rendered.box.width()} * rendered.box.height();
+        if (pixelCount_ + pixels > maxPixelCount)
+            forget();
+        pixelCount_ += pixels;
+        found = &labels_.emplace(Key{std::string(utf8), key.font, key.brush}, std::move(rendered))
+                     .first->second;
+    }
+    if (recent != nullptr) {
+        *recent = Recent{shortText, static_cast<std::uint32_t>(utf8.size()), key.font, key.brush,
+                         found};
+    }
+    return *found;
+}
+
+void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x,
+                      std::int32_t y)
+{
+    // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), buffer.width);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{y} + box.height(), buffer.height);
+    if (left >= right || top >= bottom)
+        return;
+    const std::int64_t width = right - left;
+    const auto* source = reinterpret_cast<const std::uint32_t*>(box.constBits()) +
+                         (top - y) * (box.bytesPerLine() / 4) + (left - x);
+    std::uint32_t* target = buffer.pixels + top * buffer.stride + left;
+    for (std::int64_t row = top; row < bottom; ++row) {
+        // Weights are a few pixels wide: whole groups of four, then the rest, without a
+        // call per row.
+        std::int64_t i = 0;
+        for (; i + 4 <= width; i += 4)
+            std::memcpy(target + i, source + i, 4 * sizeof(std::uint32_t));
+        for (; i < width; ++i)
+            target[i] = source[i];
+        source += box.bytesPerLine() / 4;
+        target += buffer.stride;
+    }
 }
 
 QImage LabelCache::blankImage(int width, int height, QImage::Format format) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/color.h"
+#include "qtplatform/line_rasterizer.h"
 
 #include <QFont>
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ public:
     void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY);
     const Label& label(std::string_view utf8, TColor font, TColor brush);
     std::size_t size() const { return labels_.size(); }
+
+    // Copies a box with its top-left corner at (x, y), cut at the buffer's edges.
+    static void copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x,
+                     std::int32_t y);
 
 private:
     struct Key
@@ -58,6 +64,19 @@ private:
     };
     static KeyView view(const Key& k) { return {k.text, k.font, k.brush}; }
 
+    // Short texts (weights, short names) are found first in a small table without hashing
+    // the string, a redraw's most frequent step.
+    struct Recent
+    {
+        std::uint64_t text = 0; // the bytes, zero-padded
+        std::uint32_t length = ~0u;
+        std::uint32_t font = 0;
+        std::uint32_t brush = 0;
+        const Label* label = nullptr;
+    };
+    static constexpr std::size_t recentSize = 256;
+
+    void forget();
     Label render(std::string_view utf8, TColor font, TColor brush) const;
     QImage blankImage(int width, int height, QImage::Format format) const;
 
@@ -69,5 +88,6 @@ private:
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
     std::unordered_map<Key, Label, KeyHash, KeyEqual> labels_;
+    std::array<Recent, recentSize> recent_{};
     std::int64_t pixelCount_ = 0;
 };

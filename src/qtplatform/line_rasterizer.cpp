@@ -67,8 +67,9 @@ std::int64_t slope16(std::int64_t minor, std::int64_t major)
 }
 
 // One pixel per step along the major axis, from `major` up to `majorEnd` (exclusive); the
-// minor coordinate is the 16.16 value `minor`, advanced by `increment` per step. Steps
-// outside the buffer are skipped without being walked.
+// minor coordinate is the 16.16 value `minor`, advanced by `increment` per step. Only the
+// steps that land on the buffer are walked: the minor coordinate moves one way only, so they
+// are one run, found by trimming both ends before the loop, which then checks nothing.
 template <bool yMajor>
 void stepLine(const PixelBuffer& buffer, std::int64_t major, std::int64_t majorEnd,
               std::int64_t minor, std::int64_t increment, std::uint32_t pixel)
@@ -80,14 +81,23 @@ void stepLine(const PixelBuffer& buffer, std::int64_t major, std::int64_t majorE
         major = 0;
     }
     majorEnd = std::min(majorEnd, majorSize);
-    for (; major < majorEnd; ++major, minor += increment) {
-        const std::int64_t m = minor >> 16;
-        if (m < 0 || m >= minorSize)
-            continue;
-        if constexpr (yMajor)
-            buffer.pixels[major * buffer.stride + m] = pixel;
-        else
-            buffer.pixels[m * buffer.stride + major] = pixel;
+    auto offBuffer = [&](std::int64_t m) { return (m >> 16) < 0 || (m >> 16) >= minorSize; };
+    while (major < majorEnd && offBuffer(minor)) {
+        ++major;
+        minor += increment;
+    }
+    while (majorEnd > major && offBuffer(minor + (majorEnd - 1 - major) * increment))
+        --majorEnd;
+
+    std::int64_t count = majorEnd - major;
+    if constexpr (yMajor) {
+        std::uint32_t* row = buffer.pixels + major * buffer.stride;
+        for (; count > 0; --count, row += buffer.stride, minor += increment)
+            row[minor >> 16] = pixel;
+    } else {
+        std::uint32_t* column = buffer.pixels + major;
+        for (; count > 0; --count, ++column, minor += increment)
+            column[(minor >> 16) * buffer.stride] = pixel;
     }
 }
 } // namespace

@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 std::uint32_t opaquePixel(TColor c)
@@ -58,13 +57,13 @@ bool QtCanvas::begin()
     drawing_ = true;
     font_ = QApplication::font();
     labels_.setStyle(font_, bitmap_.dotsPerMeterX(), bitmap_.dotsPerMeterY());
-    if (takesDirectWrites(bitmap_.format())) {
-        // bits() makes the bitmap's memory its own first, so QPainter draws into it too.
-        buffer_.pixels = reinterpret_cast<std::uint32_t*>(bitmap_.bits());
-        buffer_.stride = bitmap_.bytesPerLine() / 4;
-        buffer_.width = bitmap_.width();
-        buffer_.height = bitmap_.height();
-    }
+    if (!takesDirectWrites(bitmap_.format()))
+        return true;
+    // bits() makes the bitmap's memory its own first, so QPainter draws into it too.
+    buffer_.pixels = reinterpret_cast<std::uint32_t*>(bitmap_.bits());
+    buffer_.stride = bitmap_.bytesPerLine() / 4;
+    buffer_.width = bitmap_.width();
+    buffer_.height = bitmap_.height();
     return true;
 }
 
@@ -101,6 +100,18 @@ void QtCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 {
     if (!begin())
         return;
+    const std::int64_t w = std::int64_t{x2} - x1;
+    const std::int64_t h = std::int64_t{y2} - y1;
+    if (direct() && penWidth() == 1 && w >= 1 && h >= 1 && w <= EllipseStamps::maxSide &&
+        h <= EllipseStamps::maxSide) {
+        const EllipseStamps::Stamp& stamp =
+            ellipses_.stamp(static_cast<int>(w), static_cast<int>(h), penColor(), brushColor());
+        if (stamp.exact) {
+            EllipseStamps::draw(stamp, buffer_, x1, y1);
+            notifyChanged();
+            return;
+        }
+    }
     paintEllipse(painter(), canvasPen(penColor(), penWidth()), brushColor(), x1, y1, x2, y2);
     notifyChanged();
 }
@@ -135,7 +146,7 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     }
     const LabelCache::Label& label = labels_.label(utf8, fontColor(), brushColor());
     if (label.fitsBox) {
-        copyBox(label.box, x, y);
+        LabelCache::copy(label.box, buffer_, x, y);
     } else {
         paintText(painter(), fontColor(), brushColor(), x, y,
                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
@@ -147,23 +158,4 @@ void QtCanvas::notifyChanged()
 {
     if (changed_)
         changed_();
-}
-
-void QtCanvas::copyBox(const QImage& box, std::int32_t x, std::int32_t y)
-{
-    // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
-    const std::int64_t left = std::max<std::int64_t>(x, 0);
-    const std::int64_t top = std::max<std::int64_t>(y, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), buffer_.width);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{y} + box.height(), buffer_.height);
-    if (left >= right || top >= bottom)
-        return;
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
-    for (std::int64_t row = top; row < bottom; ++row) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(box.constScanLine(
-                                 static_cast<int>(row - y))) +
-                             (left - x);
-        std::memcpy(buffer_.pixels + row * buffer_.stride + left, source, bytes);
-    }
 }

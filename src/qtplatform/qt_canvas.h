@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "qtplatform/ellipse_stamps.h"
 #include "qtplatform/label_cache.h"
 #include "qtplatform/line_rasterizer.h"
 
@@ -10,10 +11,11 @@
 #include <functional>
 
 // The canvas of the drawing surface's bitmap. It gives exactly the pixels of a plain
-// QPainter drawing (QPainterCanvas), faster: one-pixel lines, fills and texts go straight
-// into the bitmap's memory, texts as boxes rendered once; ellipses, wider lines and texts
-// whose glyphs leave their box are drawn by QPainter. It outlives any change of the
-// bitmap's size: the image control tells it before the bitmap is replaced.
+// QPainter drawing (QPainterCanvas), faster: one-pixel lines, fills, texts and ellipses go
+// straight into the bitmap's memory, texts and ellipses as pictures rendered once by
+// QPainter; wider lines and texts whose glyphs leave their box are QPainter's own. It
+// outlives any change of the bitmap's size: the image control tells it before the bitmap
+// is replaced.
 class QtCanvas final : public StatefulCanvas
 {
 public:
@@ -43,7 +45,6 @@ private:
     void notifyChanged();
     // Direct writes need 32-bit pixels that an opaque colour simply replaces.
     bool direct() const { return buffer_.pixels != nullptr; }
-    void copyBox(const QImage& box, std::int32_t x, std::int32_t y);
 
     QImage& bitmap_;
     std::function<void()> changed_;
@@ -52,5 +53,6 @@ private:
     PixelBuffer buffer_;
     QFont font_;
     LabelCache labels_;
+    EllipseStamps ellipses_;
     QPoint current_;
 };

@@ -161,6 +161,29 @@ std::string graphPixelsName(const ::testing::TestParamInfo<GraphPixels::ParamTyp
            "x" + std::to_string(size.height());
 }
 
+// Every redraw must clear all that the previous one drew, wherever it was: vertices jump
+// about between redraws, so nothing of an old line, label or circle may survive.
+TEST(GraphPixelsOverTime, redrawsLeaveNothingBehind)
+{
+    for (QSize size : {defaultSurface, maximisedSurface}) {
+        TwoSurfaces surfaces(size);
+        std::unique_ptr<TGraf> graf = randomGraph(&surfaces.reference, 12, 31);
+        std::mt19937 random(5);
+        for (int round = 0; round < 30; ++round) {
+            TVrchol* v = graf->DajVrchol(std::uniform_int_distribution<int>(1, 12)(random));
+            v->X = std::uniform_int_distribution<std::int32_t>(-20, size.width() + 20)(random);
+            v->Y = std::uniform_int_distribution<std::int32_t>(-20, size.height() + 20)(random);
+            graf->Oznaceny = round % 3 == 0 ? v : nullptr;
+            graf->ZobrazNazvy = round % 4 != 0;
+            graf->Platno = &surfaces.reference;
+            graf->Kresli();
+            graf->Platno = &surfaces.fast;
+            graf->Kresli();
+            ASSERT_TRUE(surfaces.same()) << "round " << round << " at " << size.width();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, GraphPixels,
                          ::testing::Combine(::testing::Values(defaultSurface, maximisedSurface),
                                             ::testing::ValuesIn(scenes)),
@@ -443,6 +466,76 @@ TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
         }
     });
     EXPECT_TRUE(surfaces.same());
+}
+
+// A white fill must erase whatever was drawn since the last one, also where it only covers
+// part of the drawing.
+TEST(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
+{
+    const std::function<void(Canvas&)> drawings[] = {
+        [](Canvas& c) { c.moveTo(40, 35); c.lineTo(47, 38); },
+        [](Canvas& c) { c.moveTo(-5, 200); c.lineTo(705, 201); },
+        [](Canvas& c) { c.moveTo(40, 252); c.lineTo(600, 253); },
+        [](Canvas& c) { c.setPenWidth(2); c.moveTo(100, 100); c.lineTo(131, 100); c.setPenWidth(1); },
+        [](Canvas& c) { c.ellipse(300, 31, 320, 51); },
+        [](Canvas& c) { c.ellipse(695, 480, 715, 500); },
+        [](Canvas& c) { c.textOut(62, 77, "7"); },
+        [](Canvas& c) { c.textOut(15, 14, "Vrchol12"); },
+        [](Canvas& c) { c.textOut(-3, 487, "jgpqy"); },
+        [](Canvas& c) { c.setBrushColor(clRed); c.fillRect(17, 17, 18, 18); c.setBrushColor(clWhite); },
+    };
+    const std::int32_t fills[][4] = {{0, 0, 706, 493}, {0, 0, 353, 493}, {33, 0, 706, 250},
+                                     {-10, -10, 1000, 1000}};
+    int i = 0;
+    for (const auto& drawing : drawings) {
+        for (const auto& f : fills) {
+            TwoSurfaces surfaces(defaultSurface);
+            surfaces.draw([&](Canvas& c) {
+                c.fillRect(0, 0, 706, 493);
+                drawing(c);
+                c.fillRect(f[0], f[1], f[2], f[3]);
+            });
+            EXPECT_TRUE(surfaces.same()) << "drawing " << i << ", fill " << f[0] << ", " << f[1];
+            // What the partial fill left must still go with the next whole one.
+            surfaces.draw([&](Canvas& c) {
+                drawing(c);
+                c.fillRect(f[0], f[1], f[2], f[3]);
+                c.fillRect(0, 0, 706, 493);
+            });
+            EXPECT_TRUE(surfaces.same()) << "drawing " << i << ", then all white";
+        }
+        ++i;
+    }
+}
+
+// Lines of every slope and width, cut by white fills of every shape: the fills must erase
+// exactly what QPainter's erase, whatever the fast canvas knows of the white parts.
+TEST(CanvasPixels, randomLinesUnderRandomWhiteFills)
+{
+    TwoSurfaces surfaces(QSize(150, 97));
+    std::mt19937 random(77);
+    auto in = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Line> lines;
+        for (int i = 0; i < 4; ++i)
+            lines.push_back({in(-40, 190), in(-40, 137), in(-40, 190), in(-40, 137)});
+        const int width = 1 + round % 2;
+        const std::int32_t fill[4] = {in(-5, 150), in(-5, 97), in(0, 160), in(0, 110)};
+        surfaces.draw([&](Canvas& c) {
+            c.setPenWidth(width);
+            for (const Line& l : lines) {
+                c.moveTo(l.x1, l.y1);
+                c.lineTo(l.x2, l.y2);
+            }
+            c.setBrushColor(clWhite);
+            c.fillRect(fill[0], fill[1], fill[2], fill[3]);
+            if (round % 5 == 0)
+                c.fillRect(0, 0, 150, 97);
+        });
+        ASSERT_TRUE(surfaces.same()) << "round " << round;
+    }
 }
 
 // ---- The image control's canvas ----------------------------------------------------------

@@ -1,0 +1,95 @@
+// A full redraw (Kresli) of the graphs that load the surface most, by the plain QPainter
+// canvas (the baseline) and by the program's fast canvas, at the window's default surface
+// and at a maximised one. Arguments: scene (0 densest, 1 typical 99, 2 grid 16 × 16),
+// surface (0 706 × 493, 1 1821 × 1080), selected vertex (0 no, 1 yes).
+// Counters: ms = wall time per redraw; x_baseline = the baseline's time for the same case
+// in this run divided by this one's (only on the fast cases).
+
+#include "draw_cases.h"
+
+#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/qt_canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <chrono>
+
+namespace {
+struct Case
+{
+    Scene scene;
+    QSize size;
+    bool selected;
+};
+
+Case caseOf(const benchmark::State& state)
+{
+    return {static_cast<Scene>(state.range(0)), surfaceSize(static_cast<int>(state.range(1))),
+            state.range(2) != 0};
+}
+
+void label(benchmark::State& state, const Case& c, const TGraf& graf)
+{
+    state.SetLabel(std::string(sceneName(c.scene)) + " " + std::to_string(c.size.width()) + "x" +
+                   std::to_string(c.size.height()) + (c.selected ? " selected" : "") + ", " +
+                   std::to_string(graf.PocetVrcholov) + " vertices");
+}
+
+// Redraws as the program does between two paints: Kresli, then painting ends.
+template <class CanvasType>
+double redrawMilliseconds(benchmark::State& state, const Case& c)
+{
+    QImage bitmap(c.size, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    CanvasType canvas(bitmap);
+    std::unique_ptr<TGraf> graf = makeScene(c.scene, &canvas);
+    if (c.selected)
+        graf->Oznaceny = graf->DajVrchol(50);
+    label(state, c, *graf);
+    graf->Kresli(); // glyph and label caches filled, as after the first frame
+    canvas.finishPainting();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        graf->Kresli();
+        canvas.finishPainting();
+        benchmark::DoNotOptimize(bitmap.constBits());
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double ms = took.count() / static_cast<double>(state.iterations());
+    state.counters["ms"] = ms;
+    return ms;
+}
+
+void BM_KresliQPainterBaseline(benchmark::State& state)
+{
+    ensureQtApplication();
+    const Case c = caseOf(state);
+    const double ms = redrawMilliseconds<QPainterCanvas>(state, c);
+    rememberBaseline(c.scene, c.size, c.selected, ms);
+}
+
+void BM_KresliFast(benchmark::State& state)
+{
+    ensureQtApplication();
+    const Case c = caseOf(state);
+    const double ms = redrawMilliseconds<QtCanvas>(state, c);
+    state.counters["x_baseline"] = baselineMilliseconds(c.scene, c.size, c.selected) / ms;
+}
+
+void allCases(benchmark::internal::Benchmark* b)
+{
+    for (int scene : {0, 1, 2}) {
+        for (int size : {0, 1}) {
+            for (int selected : {0, 1})
+                b->Args({scene, size, selected});
+        }
+    }
+}
+} // namespace
+
+// The baseline first, so that the fast cases compare with it from the same run.
+BENCHMARK(BM_KresliQPainterBaseline)->Apply(allCases)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KresliFast)->Apply(allCases)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/color.h"
+#include "qtplatform/line_rasterizer.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+// Ellipses with a one-pixel pen, as QPainter draws them for an integer box: rendered once
+// per box size and colours and kept as runs of one colour per row, then stamped anywhere.
+// QPainter draws such an ellipse from the box's size alone and places it by whole pixels,
+// so the stamp is its picture at every place; the rendering checks this and the stamp
+// refuses itself when it does not hold.
+class EllipseStamps
+{
+public:
+    // The largest box side kept as a stamp; larger ellipses are QPainter's.
+    static constexpr int maxSide = 256;
+
+    struct Run
+    {
+        int dy;     // row, from the top of the box
+        int dx;     // first pixel, from the left of the box
+        int length;
+        std::uint32_t pixel;
+    };
+    struct Stamp
+    {
+        std::vector<Run> runs;
+        bool exact = false; // false: draw this one with QPainter
+    };
+
+    // For 1 <= width, height <= maxSide.
+    const Stamp& stamp(int width, int height, TColor pen, TColor brush);
+
+    // Draws the stamp with the box's top-left corner at (x, y), cut at the buffer's edges.
+    static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int32_t x,
+                     std::int32_t y);
+
+private:
+    static Stamp render(int width, int height, TColor pen, TColor brush);
+
+    using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
+    std::map<Key, Stamp> stamps_;
+};
