@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-#include "qtplatform/line_rasterizer.h"
+#include "qtplatform/pixel_buffer.h"
 
 #include <cstdint>
 #include <map>
@@ -21,8 +21,8 @@ public:
 
     struct Run
     {
-        int dy;     // row, from the top of the box
-        int dx;     // first pixel, from the left of the box
+        int dy; // row, from the top of the box
+        int dx; // first pixel, from the left of the box
         int length;
         std::uint32_t pixel;
     };
@@ -36,8 +36,7 @@ public:
     const Stamp& stamp(int width, int height, TColor pen, TColor brush);
 
     // Draws the stamp with the box's top-left corner at (x, y), cut at the buffer's edges.
-    static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int32_t x,
-                     std::int32_t y);
+    static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int32_t x, std::int32_t y);
 
 private:
     static Stamp render(int width, int height, TColor pen, TColor brush);

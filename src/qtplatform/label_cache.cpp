@@ -57,13 +57,14 @@ const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, T
     Recent* recent = nullptr;
     std::uint64_t shortText = 0;
     if (utf8.size() <= sizeof shortText) {
-        std::memcpy(&shortText, utf8.data(), utf8.size());
-        const std::uint64_t mixed = (shortText ^ utf8.size()) * 0x9E3779B97F4A7C15u ^
-                                    (std::uint64_t{key.font} << 32 | key.brush) * 0xC2B2AE3D27D4EB4Fu;
+        if (!utf8.empty())
+            std::memcpy(&shortText, utf8.data(), utf8.size());
+        const std::uint64_t mixed =
+            (shortText ^ utf8.size()) * 0x9E3779B97F4A7C15u ^
+            (std::uint64_t{key.font} << 32 | key.brush) * 0xC2B2AE3D27D4EB4Fu;
         recent = &recent_[(mixed >> 56) % recentSize];
         if (recent->label != nullptr && recent->text == shortText &&
-            recent->length == utf8.size() && recent->font == key.font &&
-            recent->brush == key.brush)
+            recent->length == utf8.size() && recent->font == key.font && recent->brush == key.brush)
             return *recent->label;
     }
 
@@ -80,14 +81,13 @@ const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, T
                      .first->second;
     }
     if (recent != nullptr) {
-        *recent = Recent{shortText, static_cast<std::uint32_t>(utf8.size()), key.font, key.brush,
-                         found};
+        *recent =
+            Recent{shortText, static_cast<std::uint32_t>(utf8.size()), key.font, key.brush, found};
     }
     return *found;
 }
 
-void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x,
-                      std::int32_t y)
+void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x, std::int32_t y)
 {
     // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
     const std::int64_t left = std::max<std::int64_t>(x, 0);

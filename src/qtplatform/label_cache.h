@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-#include "qtplatform/line_rasterizer.h"
+#include "qtplatform/pixel_buffer.h"
 
 #include <QFont>
 #include <QImage>
@@ -21,19 +21,17 @@ class LabelCache
 public:
     struct Label
     {
-        QImage box;           // the box exactly as QPainter leaves it, Format_RGB32
-        bool fitsBox = true;  // every pixel the text touches lies inside its box
+        QImage box;          // the box exactly as QPainter leaves it, Format_RGB32
+        bool fitsBox = true; // every pixel the text touches lies inside its box
     };
 
     // The font and the resolution of the bitmap the labels go to; a change empties the
     // cache.
     void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY);
     const Label& label(std::string_view utf8, TColor font, TColor brush);
-    std::size_t size() const { return labels_.size(); }
 
     // Copies a box with its top-left corner at (x, y), cut at the buffer's edges.
-    static void copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x,
-                     std::int32_t y);
+    static void copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x, std::int32_t y);
 
 private:
     struct Key

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "qtplatform/pixel_buffer.h"
 
-// A 32-bit-per-pixel bitmap as raw memory: `stride` pixels from one row to the next.
-struct PixelBuffer
-{
-    std::uint32_t* pixels = nullptr;
-    std::ptrdiff_t stride = 0;
-    int width = 0;
-    int height = 0;
-};
+#include <cstdint>
 
 // Draws a solid line one pixel wide from (x1, y1) to (x2, y2) straight into the buffer,
 // setting exactly the pixels that Qt's raster engine sets for an aliased 1-pixel pen with

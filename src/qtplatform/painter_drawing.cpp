@@ -28,9 +28,9 @@ void paintFillRect(QPainter& painter, TColor brush, std::int32_t x1, std::int32_
         return;
     const QPaintDevice* surface = painter.device();
     // Only the part on the bitmap matters; clamping keeps widths inside int.
-    const QRect r(QPoint(std::max(x1, -1), std::max(y1, -1)),
-                  QPoint(std::min(x2, surface->width() + 1) - 1,
-                         std::min(y2, surface->height() + 1) - 1));
+    const QRect r(
+        QPoint(std::max(x1, -1), std::max(y1, -1)),
+        QPoint(std::min(x2, surface->width() + 1) - 1, std::min(y2, surface->height() + 1) - 1));
     if (r.isEmpty())
         return;
     painter.fillRect(r, toQColor(brush));

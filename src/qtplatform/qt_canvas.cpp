@@ -1,5 +1,6 @@
 #include "qtplatform/qt_canvas.h"
 
+#include "qtplatform/line_rasterizer.h"
 #include "qtplatform/painter_drawing.h"
 #include "qtplatform/qpainter_canvas.h"
 

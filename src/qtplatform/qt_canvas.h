@@ -3,7 +3,7 @@
 #include "platform/canvas.h"
 #include "qtplatform/ellipse_stamps.h"
 #include "qtplatform/label_cache.h"
-#include "qtplatform/line_rasterizer.h"
+#include "qtplatform/pixel_buffer.h"
 
 #include <QImage>
 #include <QPainter>

@@ -141,9 +141,8 @@ TEST_P(GraphPixels, fastDrawingMatchesQPainterWithAndWithoutSelection)
     EXPECT_TRUE(redraw()) << "a vertex selected";
 
     // Dragged partly off the surface, where its circle, name, labels and red lines are cut.
-    const QPoint dragged[] = {{-12, size.height() / 2},
-                              {size.width() / 3, -7},
-                              {size.width() + 4, size.height() - 3}};
+    const QPoint dragged[] = {
+        {-12, size.height() / 2}, {size.width() / 3, -7}, {size.width() + 4, size.height() - 3}};
     for (QPoint p : dragged) {
         selected->X = p.x();
         selected->Y = p.y();
@@ -157,8 +156,8 @@ TEST_P(GraphPixels, fastDrawingMatchesQPainterWithAndWithoutSelection)
 std::string graphPixelsName(const ::testing::TestParamInfo<GraphPixels::ParamType>& param)
 {
     const QSize size = std::get<0>(param.param);
-    return std::string(std::get<1>(param.param).name) + "_" + std::to_string(size.width()) +
-           "x" + std::to_string(size.height());
+    return std::string(std::get<1>(param.param).name) + "_" + std::to_string(size.width()) + "x" +
+           std::to_string(size.height());
 }
 
 // Every redraw must clear all that the previous one drew, wherever it was: vertices jump
@@ -213,9 +212,10 @@ TEST(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
     for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 300.0, 5000.0}) {
         for (int step = 0; step < 96; ++step) {
             const double angle = step * (2 * M_PI / 96);
-            const Line line{centre.x(), centre.y(),
-                            centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
-                            centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
+            const Line line{
+                centre.x(), centre.y(),
+                centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
+                centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
             drawLines(surfaces, {line});
             ASSERT_TRUE(surfaces.same()) << "length " << length << ", step " << step;
             surfaces.clear();
@@ -229,13 +229,17 @@ TEST(LinePixels, axesDiagonalsAndPointsAtTheEdges)
     const std::int32_t w = defaultSurface.width();
     const std::int32_t h = defaultSurface.height();
     const std::vector<Line> lines = {
-        {0, 0, w - 1, 0},       {0, h - 1, w - 1, h - 1}, {0, 0, 0, h - 1},
-        {w - 1, 0, w - 1, h - 1}, {-1, 5, -1, 100},       {w, 5, w, 100},
-        {5, -1, 100, -1},       {5, h, 100, h},           {0, 0, h, h},
-        {w - 1, 0, w - h, h - 1}, {-3, -3, 3, 3},         {w + 2, h - 8, w - 8, h + 2},
-        {0, 0, 0, 0},           {w - 1, h - 1, w - 1, h - 1}, {-1, -1, -1, -1},
-        {w, h, w, h},           {10, 10, 11, 10},         {10, 20, 10, 21},
-        {10, 30, 11, 31},       {40, 40, 41, 42},         {50, 50, 52, 51},
+        {0, 0, w - 1, 0}, {0, h - 1, w - 1, h - 1},
+        {0, 0, 0, h - 1}, {w - 1, 0, w - 1, h - 1},
+        {-1, 5, -1, 100}, {w, 5, w, 100},
+        {5, -1, 100, -1}, {5, h, 100, h},
+        {0, 0, h, h},     {w - 1, 0, w - h, h - 1},
+        {-3, -3, 3, 3},   {w + 2, h - 8, w - 8, h + 2},
+        {0, 0, 0, 0},     {w - 1, h - 1, w - 1, h - 1},
+        {-1, -1, -1, -1}, {w, h, w, h},
+        {10, 10, 11, 10}, {10, 20, 10, 21},
+        {10, 30, 11, 31}, {40, 40, 41, 42},
+        {50, 50, 52, 51},
     };
     for (const Line& l : lines) {
         drawLines(surfaces, {l});
@@ -339,8 +343,8 @@ TEST(TextPixels, labelsAtTheEdgesAndAtNegativeCoordinates)
 TEST(TextPixels, overlappingLabelsInTheirOwnColours)
 {
     TwoSurfaces surfaces(defaultSurface);
-    const TColor colours[] = {clBlack, clRed, clWhite, TColor{116, 221, 83},
-                              TColor{238, 120, 100}, TColor{0, 0, 255}};
+    const TColor colours[] = {
+        clBlack, clRed, clWhite, TColor{116, 221, 83}, TColor{238, 120, 100}, TColor{0, 0, 255}};
     surfaces.draw([&](Canvas& c) {
         drawBusyBackground(c);
         int i = 0;
@@ -361,8 +365,9 @@ TEST(TextPixels, textsWhoseGlyphsLeaveTheirBox)
 {
     TwoSurfaces surfaces(defaultSurface);
     const std::string longName(255, 'W');
-    const std::string texts[] = {"jgpqy", "Žltý kôň ďaleko", "ŠČŤŽÁ", "f", "\xCC\x81",
-                                 "Vrchol\xCC\x81\xCC\x81\xCC\x81", longName};
+    const std::string texts[] = {"jgpqy", "Žltý kôň ďaleko", "ŠČŤŽÁ",
+                                 "f",     "\xCC\x81",        "Vrchol\xCC\x81\xCC\x81\xCC\x81",
+                                 longName};
     surfaces.draw([&](Canvas& c) {
         drawBusyBackground(c);
         std::int32_t y = -6;
@@ -375,6 +380,51 @@ TEST(TextPixels, textsWhoseGlyphsLeaveTheirBox)
             y += 80;
         }
         c.textOut(100, 486, "jgpqy");
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
+// ---- Ellipses ---------------------------------------------------------------------------
+
+TEST(EllipsePixels, everySizeAndPlaceInTheirColours)
+{
+    TwoSurfaces surfaces(QSize(400, 300));
+    std::vector<QSize> boxes;
+    for (int side = 1; side <= 40; ++side)
+        boxes.push_back(QSize(side, side));
+    for (QSize box : {QSize(20, 7), QSize(3, 31), QSize(255, 256), QSize(256, 256), QSize(257, 20),
+                      QSize(0, 20), QSize(20, 0), QSize(-20, 20)})
+        boxes.push_back(box);
+    const QPoint places[] = {{190, 140}, {-10, -10}, {395, 295}, {-300, 100}, {100, -257}};
+    for (QSize box : boxes) {
+        for (QPoint p : places) {
+            for (int width : {1, 2}) {
+                surfaces.draw([&](Canvas& c) {
+                    c.setPenWidth(width);
+                    c.setPenColor(width == 1 ? clBlack : clRed);
+                    c.setBrushColor(TColor{116, 221, 83});
+                    c.ellipse(p.x(), p.y(), p.x() + box.width(), p.y() + box.height());
+                });
+                ASSERT_TRUE(surfaces.same()) << box.width() << "x" << box.height() << " at "
+                                             << p.x() << ", " << p.y() << ", pen " << width;
+                surfaces.clear();
+            }
+        }
+    }
+}
+
+TEST(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    const std::int32_t boxes[][4] = {{INT_MIN, INT_MIN, INT_MIN + 20, INT_MIN + 20},
+                                     {INT_MAX - 20, 10, INT_MAX, 30},
+                                     {-2000000, 100, -1999980, 120},
+                                     {100, 2000000, 120, 2000020},
+                                     {INT_MIN, 0, INT_MAX, 493}};
+    surfaces.draw([&](Canvas& c) {
+        c.setBrushColor(TColor{238, 120, 100});
+        for (const auto& b : boxes)
+            c.ellipse(b[0], b[1], b[2], b[3]);
     });
     EXPECT_TRUE(surfaces.same());
 }
@@ -396,8 +446,8 @@ TEST(CanvasPixels, randomOperationsInRandomStates)
             return std::uniform_int_distribution<std::int32_t>(-30, extent + 30)(random);
         }
     };
-    const TColor colours[] = {clBlack, clWhite, clRed, TColor{116, 221, 83},
-                              TColor{238, 120, 100}, TColor{1, 2, 3}};
+    const TColor colours[] = {
+        clBlack, clWhite, clRed, TColor{116, 221, 83}, TColor{238, 120, 100}, TColor{1, 2, 3}};
     const char* texts[] = {"1", "9", "-4", "Vrchol7", "", "gj", "Čaj"};
 
     for (int round = 0; round < 40; ++round) {
@@ -452,11 +502,10 @@ TEST(CanvasPixels, randomOperationsInRandomStates)
 TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
 {
     TwoSurfaces surfaces(defaultSurface);
-    const std::int32_t rects[][4] = {{-10, -10, 20, 20},     {700, 480, 800, 600},
-                                     {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-                                     {100, 100, 100, 200},   {300, 300, 200, 400},
-                                     {INT_MIN, 5, -1, 6},    {706, 0, INT_MAX, 493},
-                                     {50, 60, 51, 61}};
+    const std::int32_t rects[][4] = {
+        {-10, -10, 20, 20},     {700, 480, 800, 600}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {100, 100, 100, 200},   {300, 300, 200, 400}, {INT_MIN, 5, -1, 6},
+        {706, 0, INT_MAX, 493}, {50, 60, 51, 61}};
     surfaces.draw([&](Canvas& c) {
         std::uint8_t shade = 0;
         for (const auto& r : rects) {
@@ -473,19 +522,37 @@ TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
 TEST(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
 {
     const std::function<void(Canvas&)> drawings[] = {
-        [](Canvas& c) { c.moveTo(40, 35); c.lineTo(47, 38); },
-        [](Canvas& c) { c.moveTo(-5, 200); c.lineTo(705, 201); },
-        [](Canvas& c) { c.moveTo(40, 252); c.lineTo(600, 253); },
-        [](Canvas& c) { c.setPenWidth(2); c.moveTo(100, 100); c.lineTo(131, 100); c.setPenWidth(1); },
+        [](Canvas& c) {
+            c.moveTo(40, 35);
+            c.lineTo(47, 38);
+        },
+        [](Canvas& c) {
+            c.moveTo(-5, 200);
+            c.lineTo(705, 201);
+        },
+        [](Canvas& c) {
+            c.moveTo(40, 252);
+            c.lineTo(600, 253);
+        },
+        [](Canvas& c) {
+            c.setPenWidth(2);
+            c.moveTo(100, 100);
+            c.lineTo(131, 100);
+            c.setPenWidth(1);
+        },
         [](Canvas& c) { c.ellipse(300, 31, 320, 51); },
         [](Canvas& c) { c.ellipse(695, 480, 715, 500); },
         [](Canvas& c) { c.textOut(62, 77, "7"); },
         [](Canvas& c) { c.textOut(15, 14, "Vrchol12"); },
         [](Canvas& c) { c.textOut(-3, 487, "jgpqy"); },
-        [](Canvas& c) { c.setBrushColor(clRed); c.fillRect(17, 17, 18, 18); c.setBrushColor(clWhite); },
+        [](Canvas& c) {
+            c.setBrushColor(clRed);
+            c.fillRect(17, 17, 18, 18);
+            c.setBrushColor(clWhite);
+        },
     };
-    const std::int32_t fills[][4] = {{0, 0, 706, 493}, {0, 0, 353, 493}, {33, 0, 706, 250},
-                                     {-10, -10, 1000, 1000}};
+    const std::int32_t fills[][4] = {
+        {0, 0, 706, 493}, {0, 0, 353, 493}, {33, 0, 706, 250}, {-10, -10, 1000, 1000}};
     int i = 0;
     for (const auto& drawing : drawings) {
         for (const auto& f : fills) {

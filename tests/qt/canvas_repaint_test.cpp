@@ -1,0 +1,103 @@
+// The image control repaints once for a burst of drawing, and never misses a change.
+#include "qtplatform/image_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+
+namespace {
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class ImageControlRepaint : public ::testing::Test
+{
+protected:
+    ImageControlRepaint()
+    {
+        control.resize(200, 120);
+        control.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&control));
+        control.installEventFilter(&counter);
+        QTest::qWait(20); // the first paint of the shown control
+        counter.paints = 0;
+    }
+
+    // Runs the event loop until a paint event arrived, or a second has passed.
+    bool waitForPaint()
+    {
+        const int before = counter.paints;
+        QElapsedTimer timer;
+        timer.start();
+        while (counter.paints == before && timer.elapsed() < 1000)
+            QTest::qWait(5);
+        return counter.paints > before;
+    }
+
+    void drawBurst(TColor colour)
+    {
+        Canvas& canvas = control.canvas();
+        canvas.setPenColor(colour);
+        for (int i = 0; i < 1000; ++i) {
+            canvas.moveTo(i % 200, 0);
+            canvas.lineTo(199 - i % 200, 119);
+        }
+    }
+
+    ImageControl control;
+    PaintCounter counter;
+};
+
+TEST_F(ImageControlRepaint, aBurstOfDrawingIsShownByFewRepaints)
+{
+    drawBurst(clRed);
+    ASSERT_TRUE(waitForPaint());
+    QTest::qWait(50);
+    EXPECT_LE(counter.paints, 2);
+    // What the control shows is the bitmap as drawn.
+    EXPECT_EQ(control.grab().toImage().convertToFormat(QImage::Format_RGB32), control.bitmap());
+}
+
+TEST_F(ImageControlRepaint, everyChangeAfterARepaintIsShownAgain)
+{
+    for (int round = 0; round < 5; ++round) {
+        drawBurst(round % 2 ? clRed : clBlack);
+        EXPECT_TRUE(waitForPaint()) << "round " << round;
+    }
+    // A single operation too.
+    control.canvas().fillRect(0, 0, 10, 10);
+    EXPECT_TRUE(waitForPaint());
+}
+
+TEST_F(ImageControlRepaint, changesWhileHiddenAreShownWhenShownAgain)
+{
+    control.hide();
+    drawBurst(clRed);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    EXPECT_TRUE(waitForPaint());
+    // And the control keeps repainting after that.
+    drawBurst(clBlack);
+    EXPECT_TRUE(waitForPaint());
+}
+
+TEST_F(ImageControlRepaint, aResizedBitmapIsShown)
+{
+    control.setBitmapWidth(150);
+    EXPECT_TRUE(waitForPaint());
+    control.setBitmapHeight(90);
+    EXPECT_TRUE(waitForPaint());
+}
+} // namespace
