@@ -101,6 +101,9 @@ void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t
     const auto* source = reinterpret_cast<const std::uint32_t*>(box.constBits()) +
                          (top - y) * (box.bytesPerLine() / 4) + (left - x);
     std::uint32_t* target = buffer.pixels + top * buffer.stride + left;
+    // Every row of the box is another stretch of the bitmap: ask for them all first.
+    for (std::int64_t row = 0; row < bottom - top; ++row)
+        __builtin_prefetch(target + row * buffer.stride, 1);
     for (std::int64_t row = top; row < bottom; ++row) {
         // Weights are a few pixels wide: whole groups of four, then the rest, without a
         // call per row.

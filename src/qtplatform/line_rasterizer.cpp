@@ -92,6 +92,14 @@ void stepLine(const PixelBuffer& buffer, std::int64_t major, std::int64_t majorE
     std::int64_t count = majorEnd - major;
     if constexpr (yMajor) {
         std::uint32_t* row = buffer.pixels + major * buffer.stride;
+        // Every step is another row, mostly out of the cache on a large bitmap: asking for
+        // the row some steps ahead lets the memory work while the loop goes on.
+        constexpr std::int64_t ahead = 16;
+        for (; count > ahead; --count, row += buffer.stride, minor += increment) {
+            __builtin_prefetch(row + ahead * buffer.stride + ((minor + ahead * increment) >> 16),
+                               1);
+            row[minor >> 16] = pixel;
+        }
         for (; count > 0; --count, row += buffer.stride, minor += increment)
             row[minor >> 16] = pixel;
     } else {
