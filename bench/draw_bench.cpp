@@ -7,6 +7,8 @@
 
 #include "draw_cases.h"
 
+#include "qt/canvas_scenes.h"
+
 #include "qtplatform/qpainter_canvas.h"
 #include "qtplatform/qt_canvas.h"
 
@@ -34,7 +36,8 @@ void label(benchmark::State& state, const Case& c, const TGraf& graf)
 {
     state.SetLabel(std::string(sceneName(c.scene)) + " " + std::to_string(c.size.width()) + "x" +
                    std::to_string(c.size.height()) + (c.selected ? " selected" : "") + ", " +
-                   std::to_string(graf.PocetVrcholov) + " vertices");
+                   std::to_string(graf.PocetVrcholov) + " vertices, " +
+                   std::to_string(edgeCount(graf)) + " edges");
 }
 
 // Redraws as the program does between two paints: Kresli, then painting ends.

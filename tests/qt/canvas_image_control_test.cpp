@@ -1,4 +1,8 @@
-// The image control repaints once for a burst of drawing, and never misses a change.
+// The image control's canvas: it draws into the bitmap of the moment, and the control
+// repaints once for a burst of drawing without missing a change.
+#include "qt/canvas_scenes.h"
+#include "qt/canvas_surfaces.h"
+
 #include "qtplatform/image_control.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +12,49 @@
 #include <QTest>
 
 namespace {
+TEST(ImageControlCanvas, drawsIntoTheNewBitmapAfterAResize)
+{
+    ImageControl control;
+    control.resize(defaultSurface);
+    Canvas& canvas = control.canvas();
+    std::unique_ptr<TGraf> graf = randomGraph(&canvas, 40, 21);
+    graf->Kresli();
+
+    for (QSize size : {QSize(900, 640), QSize(300, 200), QSize(1, 1), maximisedSurface}) {
+        control.setBitmapWidth(size.width());
+        control.setBitmapHeight(size.height());
+        ASSERT_EQ(&control.canvas(), &canvas) << "the canvas keeps its identity";
+        graf->Kresli();
+
+        QImage expected = whiteBitmap(size);
+        QPainterCanvas reference(expected);
+        graf->Platno = &reference;
+        graf->Kresli();
+        reference.finishPainting();
+        graf->Platno = &canvas;
+        EXPECT_TRUE(samePixels(expected, control.bitmap())) << size.width() << "x" << size.height();
+    }
+}
+
+TEST(ImageControlCanvas, emptyBitmapDrawsNothingAndRecovers)
+{
+    ImageControl control;
+    control.resize(defaultSurface);
+    Canvas& canvas = control.canvas();
+    control.setBitmapWidth(0);
+    canvas.fillRect(0, 0, 100, 100);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(50, 50);
+    canvas.textOut(0, 0, "7");
+    canvas.ellipse(0, 0, 20, 20);
+    EXPECT_TRUE(control.bitmap().isNull());
+
+    control.setBitmapWidth(50);
+    control.setBitmapHeight(40);
+    canvas.setBrushColor(clRed);
+    canvas.fillRect(0, 0, 100, 100);
+    EXPECT_EQ(control.bitmap().pixel(49, 39), QColor(Qt::red).rgb());
+}
 class PaintCounter : public QObject
 {
 public:

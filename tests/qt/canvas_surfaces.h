@@ -1,0 +1,94 @@
+#pragma once
+
+// Two bitmaps drawn with the same canvas operations, one by the plain QPainter canvas and
+// one by the program's fast canvas, and how their pixels compare.
+
+#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+inline constexpr QSize defaultSurface(706, 493);
+inline constexpr QSize maximisedSurface(1821, 1080);
+
+inline QImage whiteBitmap(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// How many pixels differ, and where and how the first one does.
+inline ::testing::AssertionResult samePixels(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    long differing = 0;
+    QString first;
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            if (e[x] == a[x])
+                continue;
+            if (differing++ == 0) {
+                first = QStringLiteral("first at (%1, %2): QPainter %3, fast %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(e[x], 8, 16, QLatin1Char('0'))
+                            .arg(a[x], 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, " << first.toStdString();
+}
+
+// Two bitmaps of one size: one drawn by the reference QPainter canvas, one by the fast
+// canvas, with the same operations.
+class TwoSurfaces
+{
+public:
+    explicit TwoSurfaces(QSize size)
+        : referenceBitmap_(whiteBitmap(size)), fastBitmap_(whiteBitmap(size)),
+          reference(referenceBitmap_), fast(fastBitmap_)
+    {
+    }
+
+    void draw(const std::function<void(Canvas&)>& operations)
+    {
+        operations(reference);
+        operations(fast);
+    }
+
+    ::testing::AssertionResult same()
+    {
+        reference.finishPainting();
+        fast.finishPainting();
+        return samePixels(referenceBitmap_, fastBitmap_);
+    }
+
+    void clear()
+    {
+        reference.finishPainting();
+        fast.finishPainting();
+        referenceBitmap_.fill(Qt::white);
+        fastBitmap_.fill(Qt::white);
+    }
+
+    QSize size() const { return referenceBitmap_.size(); }
+
+private:
+    QImage referenceBitmap_;
+    QImage fastBitmap_;
+
+public:
+    QPainterCanvas reference;
+    QtCanvas fast;
+};
