@@ -44,6 +44,10 @@ const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor p
     const Key key{width, height, opaque(pen), opaque(brush)};
     if (auto found = stamps_.find(key); found != stamps_.end())
         return found->second;
+    // The program draws two kinds of circle; a caller drawing ever new ones must not make
+    // the stamps grow without end.
+    if (stamps_.size() >= maxStamps)
+        stamps_.clear();
     return stamps_.emplace(key, render(width, height, pen, brush)).first->second;
 }
 

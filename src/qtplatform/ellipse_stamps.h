@@ -3,6 +3,7 @@
 #include "platform/color.h"
 #include "qtplatform/pixel_buffer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -41,6 +42,7 @@ public:
 private:
     static Stamp render(int width, int height, TColor pen, TColor brush);
 
+    static constexpr std::size_t maxStamps = 256;
     using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
     std::map<Key, Stamp> stamps_;
 };

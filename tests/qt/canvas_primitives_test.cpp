@@ -237,6 +237,26 @@ TEST(EllipsePixels, everySizeAndPlaceInTheirColours)
     }
 }
 
+// More kinds of circle and more texts than the canvas keeps rendered: what it lets go of
+// must come back the same.
+TEST(CanvasPixels, moreCirclesAndTextsThanAreKept)
+{
+    TwoSurfaces surfaces(defaultSurface);
+    surfaces.draw([](Canvas& c) {
+        for (int i = 0; i < 600; ++i) {
+            c.setBrushColor(TColor{std::uint8_t(i), std::uint8_t(i / 3), 200});
+            c.ellipse(i % 680, i % 470, i % 680 + 20, i % 470 + 20);
+            const std::string name = "Vrchol" + std::to_string(i) + std::string(200, 'm');
+            c.textOut(i % 50 - 10, i % 480, name);
+            // Short texts seen before and after the canvas lets its texts go.
+            c.setFontColor(TColor{std::uint8_t(i % 5 * 40), 0, 0});
+            c.setBrushColor(clWhite);
+            c.textOut(600, i % 480, std::to_string(i % 10));
+        }
+    });
+    EXPECT_TRUE(surfaces.same());
+}
+
 TEST(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
 {
     TwoSurfaces surfaces(defaultSurface);
