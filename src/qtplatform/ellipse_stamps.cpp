@@ -42,13 +42,21 @@ QImage drawn(int width, int height, int margin, QPoint offset, TColor pen, TColo
 const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor pen, TColor brush)
 {
     const Key key{width, height, opaque(pen), opaque(brush)};
-    if (auto found = stamps_.find(key); found != stamps_.end())
+    // A redraw stamps the same circle many times in a row.
+    if (last_ != nullptr && key == lastKey_)
+        return *last_;
+    if (auto found = stamps_.find(key); found != stamps_.end()) {
+        lastKey_ = key;
+        last_ = &found->second;
         return found->second;
+    }
     // The program draws two kinds of circle; a caller drawing ever new ones must not make
     // the stamps grow without end.
     if (stamps_.size() >= maxStamps)
         stamps_.clear();
-    return stamps_.emplace(key, render(width, height, pen, brush)).first->second;
+    lastKey_ = key;
+    last_ = &stamps_.emplace(key, render(width, height, pen, brush)).first->second;
+    return *last_;
 }
 
 EllipseStamps::Stamp EllipseStamps::render(int width, int height, TColor pen, TColor brush)

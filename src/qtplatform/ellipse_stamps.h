@@ -45,4 +45,6 @@ private:
     static constexpr std::size_t maxStamps = 256;
     using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
     std::map<Key, Stamp> stamps_;
+    Key lastKey_{};
+    const Stamp* last_ = nullptr;
 };

@@ -98,8 +98,9 @@ void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t
     if (left >= right || top >= bottom)
         return;
     const std::int64_t width = right - left;
+    const std::ptrdiff_t sourceStride = box.bytesPerLine() / 4;
     const auto* source = reinterpret_cast<const std::uint32_t*>(box.constBits()) +
-                         (top - y) * (box.bytesPerLine() / 4) + (left - x);
+                         (top - y) * sourceStride + (left - x);
     std::uint32_t* target = buffer.pixels + top * buffer.stride + left;
     // Every row of the box is another stretch of the bitmap: ask for them all first.
     for (std::int64_t row = 0; row < bottom - top; ++row)
@@ -112,7 +113,7 @@ void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t
             std::memcpy(target + i, source + i, 4 * sizeof(std::uint32_t));
         for (; i < width; ++i)
             target[i] = source[i];
-        source += box.bytesPerLine() / 4;
+        source += sourceStride;
         target += buffer.stride;
     }
 }
