@@ -160,4 +160,3 @@ BENCHMARK(BM_Nacitaj)
     ->UseRealTime();
 
 // The benchmark target links no main of its own.
-BENCHMARK_MAIN();

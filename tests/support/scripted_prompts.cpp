@@ -34,9 +34,12 @@ std::optional<QString> ScriptedPrompts::nextFile(bool save, const FileDialogSett
         ADD_FAILURE() << "unexpected file dialog";
         return std::nullopt;
     }
-    std::optional<QString> f = files.front();
+    const bool cancelled = !files.front().has_value();
+    const QString path = files.front().value_or(QString());
     files.pop_front();
-    return f;
+    if (cancelled)
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QString> ScriptedPrompts::openFileName(const FileDialogSettings& settings)
