@@ -12,27 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/paint_counter.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <chrono>
 
 namespace {
-// Counts the surface's paint events.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held)
 {

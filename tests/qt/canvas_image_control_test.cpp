@@ -4,6 +4,7 @@
 #include "qt/canvas_surfaces.h"
 
 #include "qtplatform/image_control.h"
+#include "support/paint_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -55,20 +56,6 @@ TEST(ImageControlCanvas, emptyBitmapDrawsNothingAndRecovers)
     canvas.fillRect(0, 0, 100, 100);
     EXPECT_EQ(control.bitmap().pixel(49, 39), QColor(Qt::red).rgb());
 }
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 class ImageControlRepaint : public ::testing::Test
 {
 protected:
