@@ -1,7 +1,7 @@
 #include "draw_cases.h"
 
 #include "qt/canvas_scenes.h"
-#include "qtplatform/error_handling.h"
+#include "qtplatform/application.h"
 #include "qtplatform/qpainter_canvas.h"
 
 #include <QApplication>
@@ -102,5 +102,5 @@ void ensureQtApplication()
     static int argc = 1;
     static char name[] = "rhk31_bench";
     static char* argv[] = {name, nullptr};
-    static Application application(argc, argv); // the program's own, with its font
+    static Application application(argc, argv, QStringLiteral("RHK31")); // the program's own, with its font
 }

@@ -3,8 +3,7 @@
 #include "app/app_icon.h"
 #include "app/main_window.h"
 #include "platform/random.h"
-#include "qtplatform/error_handling.h"
-#include "qtplatform/translations.h"
+#include "qtplatform/application.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -15,9 +14,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RHK31"));
-    installSlovakQtTranslation(app);
+    Application app(argc, argv, QStringLiteral("RHK31"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshot.png");
 
     TForm1 form;

@@ -3,19 +3,16 @@
 #include "app/app_icon.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "qtplatform/error_handling.h"
-#include "qtplatform/translations.h"
+#include "qtplatform/application.h"
 
 #include <memory>
 
 int runProgram(int argc, char** argv)
 {
-    Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RHK31"));
+    Application app(argc, argv, QStringLiteral("RHK31"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("sk.rhk31.grafy"));
     QApplication::setWindowIcon(appIcon());
-    installSlovakQtTranslation(app);
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();

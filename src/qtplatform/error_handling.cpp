@@ -3,7 +3,6 @@
 #include "qtplatform/prompts.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QThread>
 
 #include <cstdlib>
@@ -23,17 +22,6 @@ QString messageOf(std::exception_ptr error)
         return QStringLiteral("Neznáma chyba.");
     }
 }
-
-// The column of controls is 80 pixels wide, too narrow for "Počet vrcholov:" in the
-// desktop's usual 9-point face. DejaVu Sans semi-condensed at 8 points fits every caption in
-// its designed size and stays readable; where the condensed face is not installed, Qt
-// narrows the regular one.
-QFont programFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"), 8);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
 } // namespace
 
 void handleUncaughtError(std::exception_ptr error)
@@ -48,20 +36,5 @@ void handleUncaughtError(std::exception_ptr error)
             QCoreApplication::exit(1);
         else
             std::exit(1);
-    }
-}
-
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
-{
-    setFont(programFont());
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        handleUncaughtError(std::current_exception());
-        return true;
     }
 }

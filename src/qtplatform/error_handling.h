@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <QString>
 
 #include <exception>
 #include <utility>
@@ -20,12 +20,3 @@ void runHandler(Handler&& handler)
         handleUncaughtError(std::current_exception());
     }
 }
-
-// The application object of the program and of its tests. It sets the program's font and
-// stops any exception that still reaches event dispatch.
-class Application : public QApplication
-{
-public:
-    Application(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};

@@ -1,6 +1,5 @@
 // The main of the window tests: a headless QApplication unless a platform was chosen.
-#include "qtplatform/error_handling.h"
-#include "qtplatform/translations.h"
+#include "qtplatform/application.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RHK31"));
-    installSlovakQtTranslation(app);
+    Application app(argc, argv, QStringLiteral("RHK31"));
     return RUN_ALL_TESTS();
 }
