@@ -159,19 +159,13 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
 {
     if (!begin())
         return;
-    if (!direct()) {
+    const LabelCache::Label* label =
+        direct() ? &labels_.label(utf8, fontColor(), brushColor()) : nullptr;
+    if (label != nullptr && label->fitsBox)
+        LabelCache::copy(label->box, buffer_, x, y);
+    else
         paintText(painter(), fontColor(), brushColor(), x, y,
                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-        notifyChanged();
-        return;
-    }
-    const LabelCache::Label& label = labels_.label(utf8, fontColor(), brushColor());
-    if (label.fitsBox) {
-        LabelCache::copy(label.box, buffer_, x, y);
-    } else {
-        paintText(painter(), fontColor(), brushColor(), x, y,
-                  QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    }
     notifyChanged();
 }
 
