@@ -41,7 +41,8 @@ void label(benchmark::State& state, const Case& c, const TGraf& graf)
 }
 
 // Redraws as the program does between two paints: Kresli, then painting ends.
-template <class CanvasType> double redrawMilliseconds(benchmark::State& state, const Case& c)
+template <class CanvasType>
+double redrawMilliseconds(benchmark::State& state, const Case& c)
 {
     QImage bitmap(c.size, QImage::Format_RGB32);
     bitmap.fill(Qt::white);

@@ -102,5 +102,6 @@ void ensureQtApplication()
     static int argc = 1;
     static char name[] = "rhk31_bench";
     static char* argv[] = {name, nullptr};
-    static Application application(argc, argv, QStringLiteral("RHK31")); // the program's own, with its font
+    static Application application(argc, argv,
+                                   QStringLiteral("RHK31")); // the program's own, with its font
 }

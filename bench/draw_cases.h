@@ -11,12 +11,7 @@
 
 // The graphs drawn: the densest one "Generuj graf" can make (99 vertices, 9,702 edges), a
 // typical "Generuj graf" of 99 vertices, and the 16 × 16 grid.
-enum class Scene
-{
-    densest,
-    typical,
-    grid
-};
+enum class Scene { densest, typical, grid };
 std::unique_ptr<TGraf> makeScene(Scene scene, Canvas* canvas);
 const char* sceneName(Scene scene);
 

@@ -52,7 +52,8 @@ struct Plan
     std::int32_t vertices;
     std::int64_t edges;
 
-    template <class OnVertex, class OnEdge> void build(OnVertex onVertex, OnEdge onEdge) const
+    template <class OnVertex, class OnEdge>
+    void build(OnVertex onVertex, OnEdge onEdge) const
     {
         std::mt19937 random(31);
         std::uniform_int_distribution<std::int32_t> place(10, 590);

@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
 case "$purpose" in
 run) ;;
 test) packages+=(libgtest-dev libbenchmark-dev) ;;
-ci) packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+ci) packages+=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file) ;;
 *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
 esac

@@ -35,19 +35,19 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    QPushButton* Button1;         // "Pridaj vrchol"
-    QPushButton* Button_stvorec;  // "Štvorec"
-    QPushButton* ButtonBezHran;   // "Bez hrán"
-    QPushButton* ButtonZmaz;      // "Zmaž graf"
-    QPushButton* ButtonNacitaj;   // "Načítaj graf"
-    QPushButton* ButtonUloz;      // "Ulož graf"
-    QPushButton* Button3;         // "Nápoveda"
-    QPushButton* ButtonNazov;     // "Zmeň názov"
-    QPushButton* ButtonGeneruj;   // "Generuj graf"
-    QPushButton* ButtonZavriet;   // "Zavrieť"
-    QLineEdit* EditVrcholy;       // the vertex count
-    QLineEdit* EditNazov;         // the new name of the selected vertex
-    ImageControl* Image1;         // the drawing surface
+    QPushButton* Button1;        // "Pridaj vrchol"
+    QPushButton* Button_stvorec; // "Štvorec"
+    QPushButton* ButtonBezHran;  // "Bez hrán"
+    QPushButton* ButtonZmaz;     // "Zmaž graf"
+    QPushButton* ButtonNacitaj;  // "Načítaj graf"
+    QPushButton* ButtonUloz;     // "Ulož graf"
+    QPushButton* Button3;        // "Nápoveda"
+    QPushButton* ButtonNazov;    // "Zmeň názov"
+    QPushButton* ButtonGeneruj;  // "Generuj graf"
+    QPushButton* ButtonZavriet;  // "Zavrieť"
+    QLineEdit* EditVrcholy;      // the vertex count
+    QLineEdit* EditNazov;        // the new name of the selected vertex
+    ImageControl* Image1;        // the drawing surface
     QLabel* LabelPocet;
     QLabel* LabelNazov;
     FileDialog OpenDialog1{FileDialog::Kind::Open, {}};

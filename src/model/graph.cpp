@@ -144,6 +144,7 @@ std::int32_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
     const std::int32_t dy = checkedSub(Y1, Y2);
     // Squares in 64 bits: a click far from a vertex must not overflow just to learn that
     // it missed.
-    const double s = static_cast<double>(std::int64_t{dx} * dx) + static_cast<double>(std::int64_t{dy} * dy);
+    const double s =
+        static_cast<double>(std::int64_t{dx} * dx) + static_cast<double>(std::int64_t{dy} * dy);
     return roundToInt32(std::sqrt(s));
 }

@@ -61,9 +61,9 @@ private:
 class THrana final : public TPolozka
 {
 public:
-    TPolozka* Ciel;              // target vertex
-    TPolozka* Dalsia = nullptr;  // next edge of the same source
-    std::int32_t Ohodnotenie;    // weight
+    TPolozka* Ciel;             // target vertex
+    TPolozka* Dalsia = nullptr; // next edge of the same source
+    std::int32_t Ohodnotenie;   // weight
 
     // Create: an edge without successor.
     THrana(TVrchol* ACiel, std::int32_t AOhodnotenie);
@@ -72,12 +72,12 @@ public:
 class TGraf
 {
 public:
-    TVrchol* Vrcholy = nullptr;   // first vertex
-    TVrchol* Oznaceny = nullptr;  // the selected vertex, or nil
+    TVrchol* Vrcholy = nullptr;  // first vertex
+    TVrchol* Oznaceny = nullptr; // the selected vertex, or nil
     std::int32_t PocetVrcholov = 0;
-    bool Tahanie = false;         // the selected vertex is being dragged
-    bool ZobrazNazvy = true;      // vertex names are drawn
-    Canvas* Platno;               // drawn on, never owned
+    bool Tahanie = false;    // the selected vertex is being dragged
+    bool ZobrazNazvy = true; // vertex names are drawn
+    Canvas* Platno;          // drawn on, never owned
 
     // Create: an empty graph drawn on APlatno.
     explicit TGraf(Canvas* APlatno);

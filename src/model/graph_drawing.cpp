@@ -6,7 +6,7 @@
 #include <string>
 
 namespace {
-constexpr TColor zelena{116, 221, 83};       // an ordinary vertex
+constexpr TColor zelena{116, 221, 83};         // an ordinary vertex
 constexpr TColor svetloCervena{238, 120, 100}; // the selected vertex
 
 // The arrow head's strokes are turned from the edge by this angle (about 30.42 degrees).

@@ -18,8 +18,7 @@ QFont programFont()
 }
 } // namespace
 
-Application::Application(int& argc, char** argv, const QString& title)
-    : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv)
 {
     // The title names the application wherever it is shown, message boxes included.
     setApplicationName(title);

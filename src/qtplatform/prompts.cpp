@@ -86,7 +86,8 @@ ErrorChoice QtPrompts::showError(const QString& message)
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::NoButton, dialogParent());
     QPushButton* goOn = box.addButton(QStringLiteral("Pokračovať"), QMessageBox::AcceptRole);
-    QPushButton* end = box.addButton(QStringLiteral("Ukončiť program"), QMessageBox::DestructiveRole);
+    QPushButton* end =
+        box.addButton(QStringLiteral("Ukončiť program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.setEscapeButton(goOn);
     box.exec();

@@ -11,8 +11,7 @@
 // One call made on a canvas, setters included, with its arguments.
 struct CanvasOp
 {
-    enum class Kind
-    {
+    enum class Kind {
         PenColor,
         PenWidth,
         BrushColor,

@@ -33,15 +33,15 @@ public:
     ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
     // Scripted answers, taken in order.
-    std::deque<MessageAnswer> answers;          // for messageBox
-    std::deque<std::optional<QString>> files;   // for the file dialogs; nullopt cancels
-    std::deque<ErrorChoice> errorChoices;       // for showError
+    std::deque<MessageAnswer> answers;        // for messageBox
+    std::deque<std::optional<QString>> files; // for the file dialogs; nullopt cancels
+    std::deque<ErrorChoice> errorChoices;     // for showError
 
     // What was shown.
-    QStringList messages;          // simple message boxes
-    std::vector<Box> boxes;        // captioned boxes
+    QStringList messages;   // simple message boxes
+    std::vector<Box> boxes; // captioned boxes
     std::vector<DialogCall> dialogs;
-    QStringList errors;            // error boxes
+    QStringList errors; // error boxes
 
     void showMessage(const QString& text) override;
     MessageAnswer messageBox(const QString& caption, const QString& text,
