@@ -7,11 +7,11 @@ purpose=${1:-test}
 
 # What building and running the program needs.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-          fonts-dejavu-core fonts-dejavu-extra)
+          fonts-dejavu-core fonts-dejavu-extra libgraphviz-dev pkg-config)
 case "$purpose" in
 run) ;;
-test) packages+=(libgtest-dev libbenchmark-dev) ;;
-ci) packages+=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+test) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx) ;;
+ci) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx clang clang-format libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file) ;;
 *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
 esac

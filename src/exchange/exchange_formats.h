@@ -1,0 +1,17 @@
+#pragma once
+
+// The readers and writers of each exchange format; graph_exchange.h chooses among them.
+
+#include "model/graph.h"
+
+#include <memory>
+#include <string>
+
+std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas);
+void writeDot(const TGraf& graph, const std::string& path);
+
+std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas);
+void writeGraphML(const TGraf& graph, const std::string& path);
+
+std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas);
+void writeJson(const TGraf& graph, const std::string& path);

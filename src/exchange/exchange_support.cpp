@@ -1,0 +1,126 @@
+#include "exchange/exchange_support.h"
+
+#include "platform/binary_file_reader.h"
+
+#include <charconv>
+
+FileError malformedFile(const std::string& path, const char* format, const std::string& fault)
+{
+    return FileError("Súbor „" + path + "“ nie je platný súbor " + format + ": " + fault);
+}
+
+RangeError unwritableGraph(const std::string& path, const std::string& fault)
+{
+    return RangeError("Graf sa nedá uložiť do súboru „" + path + "“: " + fault +
+                      " Nič sa nezapísalo.");
+}
+
+std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t))
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p != end) {
+        const unsigned char b = *p;
+        int length;
+        char32_t c;
+        if (b < 0x80) {
+            length = 1;
+            c = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            c = b & 0x07;
+        } else {
+            return -1;
+        }
+        if (end - p < length)
+            return -1;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return -1;
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return -1;
+        if (!allowed(c))
+            return static_cast<std::int32_t>(c);
+        p += length;
+    }
+    return std::nullopt;
+}
+
+void checkName(const std::string& path, const char* format, std::int32_t position,
+               std::string_view name, bool (*allowed)(char32_t))
+{
+    const std::optional<std::int32_t> refused = firstRefusedCharacter(name, allowed);
+    if (!refused)
+        return;
+    const std::string vertex = "názov vrchola " + std::to_string(position);
+    if (*refused < 0)
+        throw unwritableGraph(path, vertex + " nie je platný text UTF-8, formát " + format +
+                                        " ho nedokáže zapísať.");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*refused));
+    throw unwritableGraph(path, vertex + " obsahuje znak " + code + ", ktorý formát " + format +
+                                    " nedokáže zapísať.");
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    std::int64_t value;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last)
+        return std::nullopt;
+    return value;
+}
+
+std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,
+                     const std::string& what)
+{
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw malformedFile(path, format,
+                            what + " má hodnotu " + std::to_string(value) +
+                                ", ktorá nie je 32-bitové celé číslo (od -2147483648 do "
+                                "2147483647).");
+    return static_cast<std::int32_t>(value);
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    BinaryFileReader file(path);
+    std::string content;
+    constexpr std::size_t chunk = 1 << 20;
+    for (;;) {
+        const std::size_t used = content.size();
+        content.resize(used + chunk);
+        const std::size_t got = file.read(content.data() + used, chunk);
+        content.resize(used + got);
+        if (got < chunk)
+            return content;
+    }
+}
+
+VertexPositions::VertexPositions(const TGraf& graph)
+{
+    positions_.reserve(static_cast<std::size_t>(graph.PocetVrcholov));
+    std::int32_t position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        positions_.emplace(v, ++position);
+}
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}

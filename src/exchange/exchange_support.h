@@ -1,0 +1,63 @@
+#pragma once
+
+// Pieces the exchange formats share: the messages, the checks on names and numbers, the
+// positions of the vertices and the reading of a whole file.
+
+#include "model/graph.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// "Súbor „path“ nie je platný súbor <format>: <fault>" as a FileError.
+FileError malformedFile(const std::string& path, const char* format, const std::string& fault);
+
+// "Graf sa nedá uložiť do súboru „path“: <fault> Nič sa nezapísalo." as a RangeError.
+RangeError unwritableGraph(const std::string& path, const std::string& fault);
+
+// The first code point of `text` that `allowed` refuses, or that is not well-formed UTF-8
+// (an overlong form, a surrogate, past U+10FFFF): -1 for bad UTF-8, else the code point.
+// nullopt when the whole text is acceptable.
+std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t));
+
+// Raises unwritableGraph naming the vertex at `position` when its name holds a refused
+// character (see firstRefusedCharacter).
+void checkName(const std::string& path, const char* format, std::int32_t position,
+               std::string_view name, bool (*allowed)(char32_t));
+
+// Any code point: the format carries every character (the name must still be UTF-8).
+inline bool anyCharacter(char32_t)
+{
+    return true;
+}
+
+// The whole text is a decimal integer (optional sign, digits, nothing else) that fits in 64
+// bits.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+// A number of a file being read as a 32-bit integer, or a FileError naming `what`.
+std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,
+                     const std::string& what);
+
+// The whole content of a file, opened and read the way the .dat is (same messages when it
+// cannot be).
+std::string readWholeFile(const std::string& path);
+
+// Positions of the graph's vertices by address, counted from 1.
+class VertexPositions
+{
+public:
+    explicit VertexPositions(const TGraf& graph);
+    std::int32_t operator[](const TPolozka* vertex) const
+    {
+        return positions_.find(vertex)->second;
+    }
+
+private:
+    std::unordered_map<const TPolozka*, std::int32_t> positions_;
+};
+
+// Appends a decimal integer.
+void appendInteger(std::string& out, std::int64_t value);

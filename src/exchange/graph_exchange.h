@@ -1,0 +1,27 @@
+#pragma once
+
+// Reading and writing graphs in the program's own .dat file and in the exchange formats
+// other tools speak: Graphviz DOT, GraphML and networkx's node-link JSON. Every format keeps
+// the order of the vertices and of each vertex's edges, parallel edges and self-loops.
+
+#include "model/graph.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+enum class GraphFormat { Dat, Dot, GraphML, Json };
+
+// The format that a file name's extension names (.dat, .dot, .gv, .graphml, .json), or none.
+std::optional<GraphFormat> formatFromFileName(const std::string& path);
+
+// Reads a whole graph, all or nothing; the result draws on `canvas` (for .dat this is
+// TGraf::Nacitaj, which also draws). Raises FileError with a Slovak message naming the file
+// and the fault (for .dat exactly the window's message).
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas);
+
+// Writes the graph the way the window saves (SafeFileWriter from src/platform: temporary file,
+// then rename; nothing half-written is left, an existing output is untouched on refusal).
+// Raises FileError/RangeError with a Slovak message (e.g. a name that is not valid UTF-8,
+// naming the vertex's position).
+void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format);

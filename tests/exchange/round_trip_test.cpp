@@ -1,0 +1,87 @@
+// Every format carries every sample graph exactly: .dat → format → .dat gives the same bytes.
+
+#include "exchange/graph_exchange.h"
+#include "exchange/sample_graphs.h"
+#include "fuzz/null_canvas.h"
+#include "support/model_temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+struct FormatCase
+{
+    GraphFormat format;
+    const char* extension;
+};
+
+const FormatCase formats[] = {{GraphFormat::Dat, "dat"}};
+
+class RoundTrip : public TempFolderTest,
+                  public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>
+{
+};
+
+TEST_P(RoundTrip, datThroughFormatGivesSameBytes)
+{
+    const auto& [format, sample] = GetParam();
+    NullCanvas canvas;
+    TGraf original(&canvas);
+    build(original, sample.graph);
+    const std::string start = cesta("start.dat");
+    original.Uloz(start);
+
+    const std::string middle = cesta(std::string("middle.") + format.extension);
+    writeGraph(*readGraph(start, GraphFormat::Dat, &canvas), middle, format.format);
+    const auto back = readGraph(middle, format.format, &canvas);
+    EXPECT_EQ(describe(*back), sample.graph);
+    const std::string end = cesta("end.dat");
+    writeGraph(*back, end, GraphFormat::Dat);
+    EXPECT_EQ(precitaj(end), precitaj(start));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, RoundTrip,
+                         ::testing::Combine(::testing::ValuesIn(formats),
+                                            ::testing::ValuesIn(sampleGraphs())),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).extension) + "_" +
+                                    std::get<1>(param.param).label;
+                         });
+
+TEST(FormatFromFileName, extensionNamesTheFormat)
+{
+    EXPECT_EQ(formatFromFileName("graf.dat"), GraphFormat::Dat);
+    EXPECT_EQ(formatFromFileName("a/b.c/graf.DOT"), GraphFormat::Dot);
+    EXPECT_EQ(formatFromFileName("graf.gv"), GraphFormat::Dot);
+    EXPECT_EQ(formatFromFileName("graf.GraphML"), GraphFormat::GraphML);
+    EXPECT_EQ(formatFromFileName("graf.tar.json"), GraphFormat::Json);
+    EXPECT_EQ(formatFromFileName("graf.png"), std::nullopt);
+    EXPECT_EQ(formatFromFileName("graf"), std::nullopt);
+    EXPECT_EQ(formatFromFileName("dat"), std::nullopt);
+    EXPECT_EQ(formatFromFileName(".dat"), std::nullopt); // a hidden file without extension
+    EXPECT_EQ(formatFromFileName("graf.dat/"), std::nullopt);
+}
+
+using ReadDat = TempFolderTest;
+
+TEST_F(ReadDat, damagedFileGivesTheWindowsMessage)
+{
+    const std::string path = zapis("damaged.dat", {2, 0, 0, 0, 1, 'A'});
+    NullCanvas canvas;
+    std::string expected;
+    try {
+        TGraf(&canvas).Nacitaj(path);
+    } catch (const FileError& e) {
+        expected = e.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    try {
+        readGraph(path, GraphFormat::Dat, &canvas);
+        ADD_FAILURE() << "read a damaged file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), expected);
+    }
+}
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// Graphs described as plain data, so that tests build them, compare them and hand them to
+// outside readers in one shape.
+
+#include "model/graph.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SampleEdge
+{
+    std::int32_t target; // position from 1
+    std::int32_t weight;
+    friend bool operator==(const SampleEdge&, const SampleEdge&) = default;
+};
+
+struct SampleVertex
+{
+    std::string name;
+    std::int32_t x, y;
+    std::vector<SampleEdge> edges;
+    friend bool operator==(const SampleVertex&, const SampleVertex&) = default;
+};
+
+using SampleGraph = std::vector<SampleVertex>;
+
+struct NamedSample
+{
+    std::string label; // a test name: letters, digits and underscores
+    SampleGraph graph;
+};
+
+// The graphs every format must carry exactly: the worked example, an empty graph, awkward
+// names, parallel edges and self-loops, a random graph and the 32-bit extremes.
+std::vector<NamedSample> sampleGraphs();
+
+void build(TGraf& graph, const SampleGraph& sample);
+SampleGraph describe(const TGraf& graph);
