@@ -1,12 +1,14 @@
 #include "platform/safe_file_writer.h"
 
 #include "platform/errors.h"
+#include "platform/link_target.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,26 +22,13 @@ std::string unableToCreate(const std::string& target)
     return "Unable to create file \"" + target + "\"";
 }
 
-// The file to replace: a symbolic link is followed, so that the link survives and its
-// file gets the new content.
-std::string resolvedTarget(const std::string& target)
-{
-    std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        const std::filesystem::path real = std::filesystem::canonical(target, error);
-        if (!error)
-            return real.string();
-    }
-    return target;
-}
-
 std::string folderOf(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// A name unlikely to be in use; creation with O_EXCL settles any clash.
+// A name unlikely to be in use; creation with O_EXCL (or linking) settles any clash.
 std::string temporaryName(const std::string& folder, int attempt)
 {
     static std::uint64_t counter = 0;
@@ -54,34 +43,85 @@ std::string temporaryName(const std::string& folder, int attempt)
         tag += digits[v % digits.size()];
     return folder + "/.rhk31-" + tag + ".tmp";
 }
+
+// The replacement keeps the old file's owner where the user may give files away (root),
+// its group where the user belongs to it, and its mode. The mode comes last, since a
+// change of owner clears the set-id bits.
+void keepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The file stays the saving user's own, as any new file of theirs.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
 } // namespace
 
 SafeFileWriter::SafeFileWriter(std::string target)
-    : name_(std::move(target)), target_(resolvedTarget(name_))
+    : name_(std::move(target)), buffer_(std::make_unique<unsigned char[]>(capacity))
 {
-    struct stat existing = {};
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
+    const std::optional<std::string> behindLinks = fileBehindLinks(name_);
+    if (!behindLinks)
         throw FileError(unableToCreate(name_));
+    target_ = *behindLinks;
 
-    const std::string folder = folderOf(target_);
-    for (int attempt = 0; attempt < creationAttempts && fd_ < 0; ++attempt) {
-        temporary_ = temporaryName(folder, attempt);
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
+    // An existing file is opened for writing, not cut, to learn whether the user may write
+    // it: a read-only file is refused as opening it for writing would refuse it.
+    int existing = -1;
+    struct stat old = {};
+    if (::stat(target_.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            throw FileError(unableToCreate(name_));
+        existing = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (existing < 0)
+            throw FileError(unableToCreate(name_));
+        if (::fstat(existing, &old) != 0 || !S_ISREG(old.st_mode)) {
+            ::close(existing);
+            throw FileError(unableToCreate(name_));
+        }
+        existed_ = true;
     }
-    if (fd_ < 0)
+
+    fd_ = createTemporary(folderOf(target_));
+    if (fd_ >= 0) {
+        if (existing >= 0) {
+            keepOwnerAndMode(fd_, old);
+            ::close(existing);
+        }
+    } else if (existing >= 0) {
+        // The folder takes no new file, but the file itself may be written: it is written in
+        // place at the commit (see commitInPlace).
+        ::fcntl(existing, F_SETFL, ::fcntl(existing, F_GETFL) & ~O_NONBLOCK);
+        fd_ = existing;
+        inPlace_ = true;
+    } else {
         throw FileError(unableToCreate(name_));
-    // A replaced file keeps its permissions; a new one gets the usual ones (umask applied).
-    if (exists)
-        ::fchmod(fd_, existing.st_mode & 07777);
-    buffer_ = std::make_unique<unsigned char[]>(capacity);
+    }
 }
 
 SafeFileWriter::~SafeFileWriter()
 {
     discard();
+}
+
+// A file without a name in the folder, so that a save killed half way leaves nothing
+// behind; a named one only where the file system has no nameless files. Returns -1 when
+// the folder takes no new file.
+int SafeFileWriter::createTemporary(const std::string& folder)
+{
+    const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (nameless >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return nameless;
+    for (int attempt = 0; attempt < creationAttempts; ++attempt) {
+        temporary_ = temporaryName(folder, attempt);
+        const int named = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (named >= 0)
+            return named;
+        if (errno != EEXIST)
+            break;
+    }
+    temporary_.clear();
+    return -1;
 }
 
 void SafeFileWriter::writeThrough(const unsigned char* data, std::size_t count)
@@ -105,13 +145,17 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
 {
     if (fd_ < 0)
         fail("Do súboru „" + name_ + "“ sa už nedá zapisovať.");
+    if (inPlace_) {
+        content_.insert(content_.end(), data, data + count);
+        return;
+    }
     while (count > 0) {
         const ssize_t written = ::write(fd_, data, count);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            fail("Do súboru „" + name_ +
-                 "“ sa nepodarilo zapísať (napríklad je plný disk). Súbor zostal taký, aký bol.");
+            fail("Do súboru „" + name_ + "“ sa nepodarilo zapísať (napríklad je plný disk)." +
+                 outcome());
         data += written;
         count -= static_cast<std::size_t>(written);
     }
@@ -119,15 +163,23 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
 
 void SafeFileWriter::commit()
 {
+    if (inPlace_) {
+        commitInPlace();
+        return;
+    }
     flushBuffer();
-    const bool flushed = ::fsync(fd_) == 0;
+    if (::fsync(fd_) != 0)
+        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk." + outcome());
+    if (temporary_.empty())
+        nameTemporary();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!flushed || !closed)
-        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk. Súbor zostal taký, aký bol.");
+    if (!closed)
+        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk." + outcome());
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-        fail("Súbor „" + name_ +
-             "“ sa nepodarilo nahradiť uloženým grafom. Súbor zostal taký, aký bol.");
+        fail((existed_ ? "Súbor „" + name_ + "“ sa nepodarilo nahradiť uloženým grafom."
+                       : "Súbor „" + name_ + "“ sa nepodarilo vytvoriť.") +
+             outcome());
     temporary_.clear();
     // The new name itself is made durable too; a failure here loses nothing written.
     const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -135,6 +187,72 @@ void SafeFileWriter::commit()
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+// The complete nameless file gets a temporary name, to be renamed over the target: a
+// name cannot replace another one by linking. Only a save killed between the two steps
+// leaves the temporary file.
+void SafeFileWriter::nameTemporary()
+{
+    const std::string folder = folderOf(target_);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < creationAttempts; ++attempt) {
+        const std::string name = temporaryName(folder, attempt);
+        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        // Without /proc the descriptor is linked directly, which only root may do.
+        if (linked != 0 && errno == ENOENT)
+            linked = ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        if (linked == 0) {
+            temporary_ = name;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    fail((existed_ ? "Súbor „" + name_ + "“ sa nepodarilo nahradiť uloženým grafom."
+                   : "Súbor „" + name_ + "“ sa nepodarilo vytvoriť.") +
+         outcome());
+}
+
+// Without a temporary file the target is written over, but only now: the whole content has
+// been collected, so every check has passed and every name was stored before the first byte
+// of the old file changes. The write itself is the only moment in which the old file can be
+// lost. Room for a longer content is claimed first, so that a full disk mostly refuses
+// before anything changes.
+void SafeFileWriter::commitInPlace()
+{
+    flushBuffer();
+    const std::string notWritten =
+        "Do súboru „" + name_ + "“ sa nepodarilo zapísať (napríklad je plný disk).";
+    const std::string damaged = " Súbor je poškodený: jeho priečinok neprijme nový súbor, a "
+                                "tak sa prepisoval priamo.";
+    const auto size = static_cast<off_t>(content_.size());
+    if (size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        fail(notWritten + outcome());
+    std::size_t done = 0;
+    while (done < content_.size()) {
+        const ssize_t written =
+            ::pwrite(fd_, content_.data() + done, content_.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            fail(notWritten + (done == 0 ? outcome() : damaged));
+        done += static_cast<std::size_t>(written);
+    }
+    if (::ftruncate(fd_, size) != 0)
+        fail("Súbor „" + name_ + "“ sa nepodarilo skrátiť na dĺžku nového obsahu." + damaged);
+    const bool flushed = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!flushed || !closed)
+        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk; jeho obsah môže byť poškodený.");
+}
+
+// What a failure left of the target. Until the rename nothing has touched it.
+std::string SafeFileWriter::outcome() const
+{
+    return existed_ ? " Súbor zostal taký, aký bol." : " Súbor sa nevytvoril.";
 }
 
 void SafeFileWriter::fail(const std::string& what)

@@ -4,16 +4,25 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Writes a file so that it is replaced only by a complete copy: the bytes go to a temporary
-// file in the target's folder, which takes the target's place only when `commit` has
-// written and flushed it to disk. Until then, and whenever anything fails, the target stays
-// as it was and the temporary file is removed.
+// file in the target's folder, which has no name while it is written (where the file system
+// allows) and takes the target's place only when `commit` has written and flushed it to
+// disk. Until then, and whenever anything fails, the target stays as it was and no
+// temporary file remains. A replaced file keeps its mode, and its owner and group where the
+// saving user may set them.
+//
+// The target is decided as opening it for writing would decide: a symbolic link is followed
+// (a dangling one to the file it names), a file the user may not write is refused. When the
+// folder takes no temporary file but the target exists and may be written, the bytes are
+// kept in memory and written over the target at the commit.
 class SafeFileWriter
 {
 public:
-    // Creates the temporary file. Raises FileError "Unable to create file "<target>"" when
-    // the target is a folder or its folder takes no new file.
+    // Raises FileError "Unable to create file "<target>"" when the target is not a regular
+    // file, may not be written, lies behind a loop of links, or is new and its folder takes
+    // no new file.
     explicit SafeFileWriter(std::string target);
     // Without a commit, discards everything written.
     ~SafeFileWriter();
@@ -31,23 +40,30 @@ public:
         writeThrough(static_cast<const unsigned char*>(data), count);
     }
 
-    // Flushes to disk and puts the file in the target's place. Raises FileError on failure,
-    // leaving the target untouched.
+    // Flushes to disk and puts the file in the target's place. Raises FileError on failure;
+    // its message says what became of the target.
     void commit();
 
     static constexpr std::size_t capacity = 64 * 1024;
 
 private:
+    int createTemporary(const std::string& folder);
     void writeThrough(const unsigned char* data, std::size_t count);
     void flushBuffer();
     void writeAll(const unsigned char* data, std::size_t count);
+    void nameTemporary();
+    void commitInPlace();
+    std::string outcome() const;
     [[noreturn]] void fail(const std::string& what);
     void discard() noexcept;
 
-    std::string name_;   // as given, for messages
-    std::string target_; // the file replaced
-    std::string temporary_;
+    std::string name_;      // as given, for messages
+    std::string target_;    // the file replaced or created, links followed
+    std::string temporary_; // the temporary file's name; empty while it has none
+    bool existed_ = false;  // the target was there before
+    bool inPlace_ = false;  // no temporary file: `fd_` is the target, `content_` its bytes
     int fd_ = -1;
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t used_ = 0;
+    std::vector<unsigned char> content_;
 };

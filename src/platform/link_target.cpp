@@ -1,0 +1,31 @@
+#include "platform/link_target.h"
+
+#include <climits>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// As many links as the system itself follows before it reports a loop.
+constexpr int linkLimit = 40;
+} // namespace
+
+std::optional<std::string> fileBehindLinks(std::string path)
+{
+    for (int hops = 0; hops <= linkLimit; ++hops) {
+        struct stat info = {};
+        // Anything that is not a readable link (a file, a missing name, a folder that cannot
+        // be searched) is where the opening would stop; creating the file reports it.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link)
+            return path;
+        const std::filesystem::path next(std::string(link, static_cast<std::size_t>(length)));
+        // A relative link is read from the folder that holds it.
+        path = next.is_absolute() ? next.string()
+                                  : (std::filesystem::path(path).parent_path() / next).string();
+    }
+    return std::nullopt;
+}
