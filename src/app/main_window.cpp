@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/help_window.h"
 #include "platform/random.h"
 #include "platform/str_to_int.h"
 #include "qtplatform/error_handling.h"
@@ -185,4 +186,15 @@ void TForm1::FormResize(QObject*)
 void TForm1::ButtonZavrietClick(QObject*)
 {
     close();
+}
+
+void TForm1::Button3Click(QObject*)
+{
+    if (Form2 == nullptr)
+        return;
+    // Centred on the main window at every showing, wherever that window has moved.
+    QRect placed(QPoint(), Form2->frameGeometry().size());
+    placed.moveCenter(frameGeometry().center());
+    Form2->move(placed.topLeft());
+    Form2->exec();
 }

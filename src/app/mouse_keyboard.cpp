@@ -18,9 +18,7 @@ void TForm1::Image1MouseDown(QObject*, TMouseButton, TShiftState Shift, std::int
         if (Graf)
             Graf->ZrusOznacenie();
         EditNazov->setText(QString());
-        EditNazov->hide();
-        ButtonNazov->hide();
-        LabelNazov->hide();
+        hideRenameControls();
     }
 }
 

@@ -16,14 +16,13 @@ int runProgram(int argc, char** argv)
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
-    auto form2 = std::make_unique<TForm2>(form1.get());
-    Form2 = form2.get();
+    // The main window owns the help window, as the parent of a dialog does in Qt.
+    Form2 = new TForm2(form1.get());
 
     form1->show();
     const int result = QApplication::exec();
     Form2 = nullptr;
     Form1 = nullptr;
-    form2.reset();
     form1.reset();
     return result;
 }
