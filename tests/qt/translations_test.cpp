@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 // The test main installs the Slovak translation as the program does.
 TEST(SlovakTranslation, messageBoxButtonsAreSlovak)
@@ -21,4 +24,12 @@ TEST(SlovakTranslation, dialogCancelButtonIsSlovak)
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
               QStringLiteral("Zrušiť"));
+}
+
+// Qt 6.4 asks for the type words of the file dialog under a context the catalogue lacks.
+TEST(SlovakTranslation, typeOfAFolderIsSlovak)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(folder.path())), QStringLiteral("Priečinok"));
 }
