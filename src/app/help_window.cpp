@@ -1,13 +1,47 @@
 #include "app/help_window.h"
 
-#include "app/main_window.h"
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollBar>
 
 TForm2* Form2 = nullptr;
 
 namespace {
 constexpr QSize clientSize(619, 342);
 constexpr QRect memoGeometry(8, 8, 605, 327);
+
+// The help text is shown in a condensed face, so that its long lines stand whole on one row;
+// below the smallest size it would no longer be comfortable to read.
+const QString memoFamily = QStringLiteral("DejaVu Sans Condensed");
+constexpr qreal largestPointSize = 12.0;
+constexpr qreal smallestPointSize = 7.0;
+constexpr qreal pointSizeStep = 0.5;
+
+// True when every line stands on one row of `room` and all of them fit its height.
+bool linesFit(const QFont& font, const QStringList& lines, QSizeF room)
+{
+    const QFontMetricsF metrics(font);
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    }
+    return metrics.lineSpacing() * lines.size() <= room.height();
+}
 } // namespace
+
+std::optional<QFont> TForm2::fittingFont(const QStringList& lines, QSizeF room)
+{
+    if (!QFontDatabase::hasFamily(memoFamily))
+        return std::nullopt;
+    for (qreal size = largestPointSize; size >= smallestPointSize; size -= pointSizeStep) {
+        QFont font(memoFamily);
+        font.setPointSizeF(size);
+        if (linesFit(font, lines, room))
+            return font;
+    }
+    return std::nullopt;
+}
 
 const QStringList& TForm2::helpLines()
 {
@@ -84,16 +118,31 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), Memo1(new QPlainTextEdit(this
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+    chooseMemoFont();
     Memo1->setFocus();
 }
 
-void TForm1::Button3Click(QObject*)
+void TForm2::chooseMemoFont()
 {
-    if (Form2 == nullptr)
+    // The room a row has: the viewport less the document's margins and the caret's width.
+    Memo1->ensurePolished();
+    const QRect viewport = Memo1->contentsRect();
+    const qreal margin = 2 * Memo1->document()->documentMargin();
+    const QSizeF room(viewport.width() - margin - Memo1->cursorWidth(), viewport.height() - margin);
+    if (const std::optional<QFont> font = fittingFont(helpLines(), room)) {
+        Memo1->setFont(*font);
         return;
-    // Centred on the main window at every showing, wherever that window has moved.
-    QRect placed(QPoint(), Form2->frameGeometry().size());
-    placed.moveCenter(frameGeometry().center());
-    Form2->move(placed.topLeft());
-    Form2->exec();
+    }
+    // No installed face holds the lines whole: they wrap, and what falls below the edge
+    // is reached with a scroll bar.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // Every opening starts at the first line, wherever the last one was left.
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->verticalScrollBar()->setValue(0);
+    Memo1->setFocus();
+    QDialog::showEvent(event);
 }

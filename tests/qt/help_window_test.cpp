@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -21,8 +24,8 @@ protected:
     HelpWindow()
     {
         form = std::make_unique<TForm1>();
-        help = std::make_unique<TForm2>(form.get());
-        Form2 = help.get();
+        help = new TForm2(form.get()); // owned by the main window, as at start-up
+        Form2 = help;
         form->show();
     }
     ~HelpWindow() override { Form2 = nullptr; }
@@ -32,7 +35,7 @@ protected:
     bool showHelp(const std::function<void()>& whileShown)
     {
         bool ran = false;
-        QTimer::singleShot(0, help.get(), [&] {
+        QTimer::singleShot(0, help, [&] {
             ran = true;
             whileShown();
             help->close();
@@ -51,7 +54,7 @@ protected:
 
     ScriptedPrompts prompts;
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> help;
+    TForm2* help;
 };
 
 TEST_F(HelpWindow, isAFixedDialogWithMinimiseButNoMaximise)
@@ -72,14 +75,63 @@ TEST_F(HelpWindow, isAFixedDialogWithMinimiseButNoMaximise)
 TEST_F(HelpWindow, memoIsReadOnlyWrappedWithoutScrollBars)
 {
     QPlainTextEdit* memo = help->Memo1;
-    EXPECT_EQ(memo->parentWidget(), help.get());
+    EXPECT_EQ(memo->parentWidget(), help);
     EXPECT_EQ(memo->geometry(), QRect(8, 8, 605, 327));
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff)
+        << "the condensed face is installed, so the whole text fits";
     EXPECT_NE(memo->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// Measured on the memo's own layout: each line is one row within the viewport's width, and
+// the last row ends above the viewport's bottom edge.
+TEST_F(HelpWindow, everyLineStandsOnOneRowAndAllRowsAreVisible)
+{
+    help->show();
+    QPlainTextEdit* memo = help->Memo1;
+    const QFontInfo face(memo->font());
+    EXPECT_EQ(face.family(), QStringLiteral("DejaVu Sans Condensed"));
+    EXPECT_GE(memo->font().pointSizeF(), 7.0);
+    const QSize viewport = memo->viewport()->size();
+    int rows = 0;
+    int bottom = 0;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+        SCOPED_TRACE(b.text().toStdString());
+        ASSERT_EQ(b.layout()->lineCount(), 1) << "the line wraps";
+        // The caret after the line's last character, in the viewport's coordinates.
+        QTextCursor end(b);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect caret = memo->cursorRect(end);
+        EXPECT_LE(caret.right(), viewport.width());
+        bottom = caret.bottom();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 23);
+    EXPECT_LE(bottom, viewport.height()) << "the last rows are below the edge";
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    help->hide();
+}
+
+TEST_F(HelpWindow, fontIsTheLargestThatFitsAndNoneBelowSevenPoints)
+{
+    const QStringList lines = TForm2::helpLines();
+    const std::optional<QFont> roomy = TForm2::fittingFont(lines, QSizeF(2000, 2000));
+    ASSERT_TRUE(roomy.has_value());
+    EXPECT_EQ(roomy->pointSizeF(), 12.0) << "the largest size when there is room";
+    const std::optional<QFont> tight = TForm2::fittingFont(lines, QSizeF(594, 319));
+    ASSERT_TRUE(tight.has_value());
+    QFont larger = *tight;
+    larger.setPointSizeF(tight->pointSizeF() + 0.5);
+    const QFontMetricsF metrics(larger);
+    bool largerFits = metrics.lineSpacing() * lines.size() <= 319;
+    for (const QString& line : lines)
+        largerFits = largerFits && metrics.horizontalAdvance(line) <= 594;
+    EXPECT_FALSE(largerFits) << "half a point more would still fit";
+    EXPECT_FALSE(TForm2::fittingFont(lines, QSizeF(300, 319)).has_value())
+        << "no size of at least 7 points fits half the width";
 }
 
 TEST_F(HelpWindow, memoHoldsTheTwentyThreeLinesExactly)
@@ -150,14 +202,14 @@ TEST_F(HelpWindow, helpButtonShowsItModallyCentredAndClosingOnlyHidesIt)
     bool modal = false;
     QPoint centre;
     ASSERT_TRUE(showHelp([&] {
-        modal = help->isVisible() && QApplication::activeModalWidget() == help.get();
+        modal = help->isVisible() && QApplication::activeModalWidget() == help;
         centre = help->frameGeometry().center();
     }));
     EXPECT_TRUE(modal);
     EXPECT_NEAR(centre.x(), form->frameGeometry().center().x(), 2);
     EXPECT_NEAR(centre.y(), form->frameGeometry().center().y(), 2);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_EQ(Form2, help.get()) << "the same window stays";
+    EXPECT_EQ(Form2, help) << "the same window stays";
 }
 
 TEST_F(HelpWindow, reopeningShowsTheSameWindowWithTheSameText)
@@ -174,5 +226,37 @@ TEST_F(HelpWindow, reopeningShowsTheSameWindowWithTheSameText)
         EXPECT_EQ(memo, help->Memo1);
         EXPECT_EQ(help->size(), QSize(619, 342));
     }
+}
+
+TEST_F(HelpWindow, reopeningStartsAtTheFirstLine)
+{
+    // A larger face than the window picks, so that there is somewhere to scroll to.
+    QFont big = help->Memo1->font();
+    big.setPointSize(20);
+    help->Memo1->setFont(big);
+    QScrollBar* bar = help->Memo1->verticalScrollBar();
+    ASSERT_TRUE(showHelp([&] {
+        help->Memo1->moveCursor(QTextCursor::End);
+        bar->setValue(bar->maximum());
+    }));
+    ASSERT_GT(bar->maximum(), 0);
+    int value = -1;
+    int caret = -1;
+    ASSERT_TRUE(showHelp([&] {
+        value = bar->value();
+        caret = help->Memo1->textCursor().position();
+    }));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(caret, 0);
+}
+
+TEST_F(HelpWindow, escapeClosesIt)
+{
+    bool closedByEscape = false;
+    ASSERT_TRUE(showHelp([&] {
+        QTest::keyClick(help->Memo1, Qt::Key_Escape);
+        closedByEscape = !help->isVisible();
+    }));
+    EXPECT_TRUE(closedByEscape);
 }
 } // namespace
