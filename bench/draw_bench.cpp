@@ -9,8 +9,8 @@
 
 #include "qt/canvas_scenes.h"
 
-#include "qtplatform/qpainter_canvas.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
+#include "qtplatform/raster/reference/qpainter_canvas.h"
 
 #include <benchmark/benchmark.h>
 

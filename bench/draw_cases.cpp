@@ -2,7 +2,7 @@
 
 #include "qt/canvas_scenes.h"
 #include "qtplatform/application.h"
-#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/raster/reference/qpainter_canvas.h"
 
 #include <QApplication>
 #include <QImage>

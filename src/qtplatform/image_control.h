@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/shift_state.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 // Two bitmaps drawn with the same canvas operations, one by the plain QPainter canvas and
 // one by the program's fast canvas, and how their pixels compare.
 
-#include "qtplatform/qpainter_canvas.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
+#include "qtplatform/raster/reference/qpainter_canvas.h"
 
 #include <gtest/gtest.h>
 

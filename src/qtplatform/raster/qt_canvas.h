@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "qtplatform/ellipse_stamps.h"
-#include "qtplatform/label_cache.h"
-#include "qtplatform/pixel_buffer.h"
+#include "qtplatform/raster/ellipse_stamps.h"
+#include "qtplatform/raster/label_cache.h"
+#include "qtplatform/raster/pixel_buffer.h"
 
 #include <QImage>
 #include <QPainter>

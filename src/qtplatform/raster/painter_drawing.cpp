@@ -1,6 +1,8 @@
-#include "qtplatform/painter_drawing.h"
+#include "qtplatform/raster/painter_drawing.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +10,13 @@
 QColor toQColor(TColor color)
 {
     return QColor(color.r, color.g, color.b);
+}
+
+TColor defaultWindowTextColor()
+{
+    const QColor c = QGuiApplication::palette().color(QPalette::WindowText);
+    return TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                  static_cast<std::uint8_t>(c.blue())};
 }
 
 QPen canvasPen(TColor color, int width)

@@ -14,6 +14,9 @@
 
 QColor toQColor(TColor color);
 
+// The colour the platform gives window text, which a new canvas takes as its font colour.
+TColor defaultWindowTextColor();
+
 // The pen of a canvas line: solid, rounded ends and joins when wider than one pixel.
 QPen canvasPen(TColor color, int width);
 

@@ -1,16 +1,8 @@
-#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/raster/reference/qpainter_canvas.h"
 
-#include "qtplatform/painter_drawing.h"
+#include "qtplatform/raster/painter_drawing.h"
 
-#include <QApplication>
-#include <QPalette>
-
-TColor defaultWindowTextColor()
-{
-    const QColor c = QApplication::palette().color(QPalette::WindowText);
-    return TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                  static_cast<std::uint8_t>(c.blue())};
-}
+#include <QGuiApplication>
 
 QPainterCanvas::QPainterCanvas(QImage& bitmap, std::function<void()> changed)
     : StatefulCanvas(defaultWindowTextColor()), bitmap_(bitmap), changed_(std::move(changed))
@@ -42,7 +34,7 @@ QPainter& QPainterCanvas::painter()
 {
     if (!painter_.isActive()) {
         painter_.begin(&bitmap_);
-        painter_.setFont(QApplication::font());
+        painter_.setFont(QGuiApplication::font());
     }
     return painter_;
 }

@@ -1,4 +1,4 @@
-#include "qtplatform/line_rasterizer.h"
+#include "qtplatform/raster/line_rasterizer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,20 +1,14 @@
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 
-#include "qtplatform/line_rasterizer.h"
-#include "qtplatform/painter_drawing.h"
-#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/raster/line_rasterizer.h"
+#include "qtplatform/raster/painter_drawing.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-std::uint32_t opaquePixel(TColor c)
-{
-    return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-
 // A redraw begins by filling the whole bitmap with white: whole rows that follow each other
 // are one block, and a colour of four equal bytes is memset's, which streams large blocks
 // faster than a loop of stores.
@@ -78,7 +72,7 @@ bool QtCanvas::begin()
     if (bitmap_.isNull())
         return false;
     drawing_ = true;
-    font_ = QApplication::font();
+    font_ = QGuiApplication::font();
     labels_.setStyle(font_, bitmap_.dotsPerMeterX(), bitmap_.dotsPerMeterY());
     if (!takesDirectWrites(bitmap_.format()))
         return true;

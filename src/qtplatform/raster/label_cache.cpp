@@ -1,6 +1,6 @@
-#include "qtplatform/label_cache.h"
+#include "qtplatform/raster/label_cache.h"
 
-#include "qtplatform/painter_drawing.h"
+#include "qtplatform/raster/painter_drawing.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,11 +9,6 @@
 #include <cstring>
 
 namespace {
-std::uint32_t packed(TColor c)
-{
-    return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-
 // A colour whose every channel lies at least half the range away from `c`'s, so that any
 // ink of `c` blended over it changes it.
 QColor farFrom(TColor c)
@@ -53,7 +48,7 @@ void LabelCache::forget()
 
 const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, TColor brush)
 {
-    const KeyView key{utf8, packed(font), packed(brush)};
+    const KeyView key{utf8, opaquePixel(font), opaquePixel(brush)};
     Recent* recent = nullptr;
     std::uint64_t shortText = 0;
     if (utf8.size() <= sizeof shortText) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtplatform/pixel_buffer.h"
+#include "qtplatform/raster/pixel_buffer.h"
 
 #include <cstdint>
 
@@ -9,6 +9,8 @@
 // its default square cap: a point for a line of no length; otherwise one pixel per step
 // along the longer axis, in 26.6 fixed point after a rough floating-point clip to one
 // pixel around the buffer. Any 32-bit ends are fine: the clip bounds the work by the
-// buffer's size, whatever the line's length.
+// buffer's size, whatever the line's length. The rule is Qt's, copied rather than our own:
+// the LinePixels tests (tests/qt/canvas_primitives_test.cpp) compare it with QPainter and
+// fail if a Qt upgrade changes it.
 void drawLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                  std::int32_t y2, std::uint32_t pixel);

@@ -39,6 +39,3 @@ private:
     QPainter painter_;
     QPoint current_;
 };
-
-// The colour the platform gives window text, which a new canvas takes as its font colour.
-TColor defaultWindowTextColor();

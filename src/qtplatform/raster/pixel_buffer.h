@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/color.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,3 +13,9 @@ struct PixelBuffer
     int width = 0;
     int height = 0;
 };
+
+// The pixel of an opaque colour in the bitmap's 0xAARRGGBB layout.
+constexpr std::uint32_t opaquePixel(TColor c)
+{
+    return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+}

@@ -1,6 +1,6 @@
-#include "qtplatform/ellipse_stamps.h"
+#include "qtplatform/raster/ellipse_stamps.h"
 
-#include "qtplatform/painter_drawing.h"
+#include "qtplatform/raster/painter_drawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,11 +10,6 @@
 #include <vector>
 
 namespace {
-std::uint32_t opaque(TColor c)
-{
-    return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-
 // Two backgrounds that differ from each other and from both colours of the ellipse.
 std::pair<QRgb, QRgb> backgroundsBeside(QRgb pen, QRgb brush)
 {
@@ -43,7 +38,7 @@ QImage drawn(int width, int height, int margin, QPoint offset, TColor pen, TColo
 
 const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor pen, TColor brush)
 {
-    const Key key{width, height, opaque(pen), opaque(brush)};
+    const Key key{width, height, opaquePixel(pen), opaquePixel(brush)};
     // A redraw stamps the same circle many times in a row.
     if (last_ != nullptr && key == lastKey_)
         return *last_;
@@ -66,7 +61,7 @@ EllipseStamps::Stamp EllipseStamps::render(int width, int height, TColor pen, TC
     // The pen reaches one pixel past the box's right and bottom; the margin leaves room for
     // more, so that any pixel QPainter sets is seen.
     constexpr int margin = 3;
-    const auto [backgroundA, backgroundB] = backgroundsBeside(opaque(pen), opaque(brush));
+    const auto [backgroundA, backgroundB] = backgroundsBeside(opaquePixel(pen), opaquePixel(brush));
     const QImage a = drawn(width, height, margin, {}, pen, brush, backgroundA);
     const QImage b = drawn(width, height, margin, {}, pen, brush, backgroundB);
     // The same ellipse elsewhere: the stamp holds only if it comes out the same there.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-#include "qtplatform/pixel_buffer.h"
+#include "qtplatform/raster/pixel_buffer.h"
 
 #include <QFont>
 #include <QImage>
