@@ -124,3 +124,11 @@ void appendInteger(std::string& out, std::int64_t value)
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
 }
+
+void checkNames(const TGraf& graph, const std::string& path, const char* format,
+                bool (*allowed)(char32_t))
+{
+    std::int32_t position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        checkName(path, format, ++position, v->Nazov, allowed);
+}

@@ -4,6 +4,7 @@
 // positions of the vertices and the reading of a whole file.
 
 #include "model/graph.h"
+#include "platform/safe_file_writer.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,3 +62,33 @@ private:
 
 // Appends a decimal integer.
 void appendInteger(std::string& out, std::int64_t value);
+
+// Text going to a file through SafeFileWriter in large pieces: writers append to `text`.
+class TextSink
+{
+public:
+    explicit TextSink(const std::string& path) : file_(path) {}
+    std::string text;
+    void flushIfLarge()
+    {
+        if (text.size() >= SafeFileWriter::capacity)
+            flush();
+    }
+    void commit()
+    {
+        flush();
+        file_.commit();
+    }
+
+private:
+    void flush()
+    {
+        file_.write(text.data(), text.size());
+        text.clear();
+    }
+    SafeFileWriter file_;
+};
+
+// Refuses, before anything is written, a graph with a name `allowed` refuses.
+void checkNames(const TGraf& graph, const std::string& path, const char* format,
+                bool (*allowed)(char32_t));

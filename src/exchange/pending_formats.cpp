@@ -16,19 +16,3 @@ void writeDot(const TGraf&, const std::string&)
 {
     notYet("DOT");
 }
-std::unique_ptr<TGraf> readGraphML(const std::string&, Canvas*)
-{
-    notYet("GraphML");
-}
-void writeGraphML(const TGraf&, const std::string&)
-{
-    notYet("GraphML");
-}
-std::unique_ptr<TGraf> readJson(const std::string&, Canvas*)
-{
-    notYet("JSON");
-}
-void writeJson(const TGraf&, const std::string&)
-{
-    notYet("JSON");
-}

@@ -17,7 +17,8 @@ struct FormatCase
     const char* extension;
 };
 
-const FormatCase formats[] = {{GraphFormat::Dat, "dat"}};
+const FormatCase formats[] = {
+    {GraphFormat::Dat, "dat"}, {GraphFormat::Json, "json"}, {GraphFormat::GraphML, "graphml"}};
 
 class RoundTrip : public TempFolderTest,
                   public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>

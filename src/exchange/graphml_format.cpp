@@ -1,0 +1,330 @@
+// GraphML with data keys for name, x, y (nodes) and weight (edges), declared with
+// attr.name/attr.type so that networkx, yEd and Gephi read them. Node ids are "n" and the
+// position, so they never collide whatever the names. Reading takes the keys by their
+// attr.name (networkx calls its keys d0, d1, ...).
+
+#include "exchange/exchange_formats.h"
+#include "exchange/exchange_support.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr const char* formatName = "GraphML";
+
+// XML 1.0 has no way to write the other control characters, not even as references.
+bool allowedInXml(char32_t c)
+{
+    return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == '\t' || c == '\n' || c == '\r';
+}
+
+void appendXmlText(std::string& out, const std::string& text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\r': // a reader turns a written CR into LF
+            out += "&#13;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+enum class Role { Other, Name, Label, X, Y, Weight };
+
+struct Key
+{
+    Role role = Role::Other;
+    QString defaultValue;
+    bool hasDefault = false;
+};
+
+struct PendingEdge
+{
+    std::int32_t source; // index, or -1 while the node is not declared yet
+    std::int32_t target;
+    std::int32_t weight;
+};
+
+class GraphMLReader
+{
+public:
+    explicit GraphMLReader(std::string path) : path_(std::move(path)) {}
+
+    std::unique_ptr<TGraf> read(Canvas* canvas)
+    {
+        const std::string content = readWholeFile(path_);
+        xml_.addData(
+            QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())));
+        if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("graphml")) {
+            checkXml();
+            throw fault("koreňový prvok nie je <graphml>.");
+        }
+        while (xml_.readNext() != QXmlStreamReader::Invalid && !xml_.atEnd()) {
+            if (!xml_.isStartElement())
+                continue;
+            if (xml_.name() == QLatin1String("key"))
+                readKey();
+            else if (xml_.name() == QLatin1String("node"))
+                readNode();
+            else if (xml_.name() == QLatin1String("edge"))
+                readEdge();
+        }
+        checkXml();
+        return build(canvas);
+    }
+
+private:
+    FileError fault(const std::string& what) const
+    {
+        return malformedFile(path_, formatName, what);
+    }
+
+    std::string where() const { return " (riadok " + std::to_string(xml_.lineNumber()) + ")"; }
+
+    void checkXml()
+    {
+        if (!xml_.hasError())
+            return;
+        const char* what = xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                               ? "XML sa končí predčasne"
+                               : "XML nie je správne utvorené";
+        QString detail = xml_.errorString(); // Slovak where Qt's translation is loaded
+        if (detail.endsWith(QLatin1Char('.')))
+            detail.chop(1);
+        throw fault(std::string(what) + " na riadku " + std::to_string(xml_.lineNumber()) +
+                    ", v stĺpci " + std::to_string(xml_.columnNumber()) + ": " +
+                    detail.toStdString() + ".");
+    }
+
+    void readKey()
+    {
+        const auto attributes = xml_.attributes();
+        const QString id = attributes.value(QLatin1String("id")).toString();
+        QString name = attributes.value(QLatin1String("attr.name")).toString();
+        if (name.isEmpty())
+            name = id;
+        Key key;
+        if (name == QLatin1String("name"))
+            key.role = Role::Name;
+        else if (name == QLatin1String("label"))
+            key.role = Role::Label;
+        else if (name == QLatin1String("x"))
+            key.role = Role::X;
+        else if (name == QLatin1String("y"))
+            key.role = Role::Y;
+        else if (name == QLatin1String("weight"))
+            key.role = Role::Weight;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == QLatin1String("default")) {
+                key.defaultValue = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+                key.hasDefault = true;
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        keys_.insert(id, key);
+    }
+
+    // The data of the element being read, by role; defaults first.
+    QHash<Role, QString> readData()
+    {
+        QHash<Role, QString> values;
+        for (auto k = keys_.cbegin(); k != keys_.cend(); ++k) {
+            if (k->hasDefault && k->role != Role::Other)
+                values.insert(k->role, k->defaultValue);
+        }
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() != QLatin1String("data")) {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const auto key =
+                keys_.constFind(xml_.attributes().value(QLatin1String("key")).toString());
+            const Role role = key == keys_.cend() ? Role::Other : key->role;
+            const QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
+            if (role != Role::Other)
+                values.insert(role, text);
+        }
+        checkXml(); // a broken element ends the data early; say so rather than what is missing
+        return values;
+    }
+
+    void readNode()
+    {
+        const std::string vertex = "vrchol " + std::to_string(names_.size() + 1) + where();
+        const QString id = xml_.attributes().value(QLatin1String("id")).toString();
+        if (!xml_.attributes().hasAttribute(QLatin1String("id")))
+            throw fault(vertex + " nemá identifikátor „id“.");
+        if (ids_.contains(id))
+            throw fault(vertex + " má rovnaký identifikátor „" + id.toStdString() +
+                        "“ ako niektorý vrchol pred ním.");
+        const auto index = static_cast<std::int32_t>(names_.size());
+        ids_.insert(id, index);
+        const QHash<Role, QString> data = readData();
+        if (data.contains(Role::Name))
+            names_.push_back(data.value(Role::Name).toStdString());
+        else if (data.contains(Role::Label))
+            names_.push_back(data.value(Role::Label).toStdString());
+        else
+            names_.push_back(id.toStdString());
+        for (const auto& [role, key] : {std::pair{Role::X, "x"}, std::pair{Role::Y, "y"}}) {
+            if (!data.contains(role))
+                throw fault(vertex + " nemá súradnicu „" + key + "“.");
+            coordinates_.push_back(
+                number(data.value(role), vertex + " má súradnicu " + key + ", ktorá"));
+        }
+    }
+
+    std::int32_t endOf(const char* attribute, const std::string& edge)
+    {
+        if (!xml_.attributes().hasAttribute(QLatin1String(attribute)))
+            throw fault(edge + " nemá koniec „" + attribute + "“.");
+        const QString id = xml_.attributes().value(QLatin1String(attribute)).toString();
+        const auto found = ids_.constFind(id);
+        if (found != ids_.cend())
+            return *found;
+        pendingIds_.push_back({edges_.size(), id, edge});
+        return -1;
+    }
+
+    void readEdge()
+    {
+        const std::string edge = "hrana " + std::to_string(edges_.size() + 1) + where();
+        const std::int32_t source = endOf("source", edge);
+        const std::int32_t target = endOf("target", edge);
+        const QHash<Role, QString> data = readData();
+        const std::int32_t weight = data.contains(Role::Weight)
+                                        ? number(data.value(Role::Weight), edge + " má váhu, ktorá")
+                                        : 1;
+        edges_.push_back({source, target, weight});
+    }
+
+    // An integer, also written as a decimal number without fraction (yEd writes "10.0").
+    std::int32_t number(const QString& text, const std::string& what) const
+    {
+        const std::string shown = text.trimmed().toStdString();
+        if (const auto value = parseInteger(shown))
+            return toInt32(path_, formatName, *value, what);
+        bool ok = false;
+        const double d = text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw fault(what + " nie je číslo („" + shown + "“).");
+        if (d != std::floor(d))
+            throw fault(what + " má hodnotu " + shown + ", ktorá nie je celé číslo.");
+        if (d < -2147483648.0 || d > 2147483647.0)
+            throw fault(what + " má hodnotu " + shown +
+                        ", ktorá nie je 32-bitové celé číslo (od -2147483648 do 2147483647).");
+        return static_cast<std::int32_t>(d);
+    }
+
+    std::unique_ptr<TGraf> build(Canvas* canvas)
+    {
+        // Edges may name nodes declared after them.
+        for (const Pending& p : pendingIds_) {
+            const auto found = ids_.constFind(p.id);
+            if (found == ids_.cend())
+                throw fault(p.edge + " odkazuje na vrchol „" + p.id.toStdString() +
+                            "“, ktorý nie je medzi vrcholmi.");
+            PendingEdge& e = edges_[p.edge_index];
+            (e.source < 0 ? e.source : e.target) = *found;
+        }
+        auto graph = std::make_unique<TGraf>(canvas);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            graph->PridajVrchol(std::move(names_[i]), coordinates_[2 * i], coordinates_[2 * i + 1]);
+        std::vector<TVrchol*> vertices;
+        vertices.reserve(names_.size());
+        for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+            vertices.push_back(v);
+        for (const PendingEdge& e : edges_)
+            graph->PridajHranu(vertices[static_cast<std::size_t>(e.source)],
+                               vertices[static_cast<std::size_t>(e.target)], e.weight);
+        graph->Kresli();
+        return graph;
+    }
+
+    struct Pending
+    {
+        std::size_t edge_index;
+        QString id;
+        std::string edge;
+    };
+
+    std::string path_;
+    QXmlStreamReader xml_;
+    QHash<QString, Key> keys_;
+    QHash<QString, std::int32_t> ids_;
+    std::vector<std::string> names_;
+    std::vector<std::int32_t> coordinates_; // x and y of each vertex in turn
+    std::vector<PendingEdge> edges_;
+    std::vector<Pending> pendingIds_;
+};
+} // namespace
+
+std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
+{
+    return GraphMLReader(path).read(canvas);
+}
+
+void writeGraphML(const TGraf& graph, const std::string& path)
+{
+    checkNames(graph, path, formatName, allowedInXml);
+    const VertexPositions positions(graph);
+
+    TextSink sink(path);
+    std::string& out = sink.text;
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+           "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
+           "  <key id=\"name\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>\n"
+           "  <key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>\n"
+           "  <key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>\n"
+           "  <key id=\"weight\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>\n"
+           "  <graph id=\"G\" edgedefault=\"directed\">\n";
+    std::int32_t position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        out += "    <node id=\"n";
+        appendInteger(out, ++position);
+        out += "\"><data key=\"name\">";
+        appendXmlText(out, v->Nazov);
+        out += "</data><data key=\"x\">";
+        appendInteger(out, v->X);
+        out += "</data><data key=\"y\">";
+        appendInteger(out, v->Y);
+        out += "</data></node>\n";
+        sink.flushIfLarge();
+    }
+    position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        ++position;
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            out += "    <edge source=\"n";
+            appendInteger(out, position);
+            out += "\" target=\"n";
+            appendInteger(out, positions[e->Ciel]);
+            out += "\"><data key=\"weight\">";
+            appendInteger(out, e->Ohodnotenie);
+            out += "</data></edge>\n";
+            sink.flushIfLarge();
+        }
+    }
+    out += "  </graph>\n</graphml>\n";
+    sink.commit();
+}

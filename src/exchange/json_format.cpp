@@ -1,0 +1,324 @@
+// networkx's node-link JSON: {"directed", "multigraph", "graph", "nodes": [{"id", "name", "x",
+// "y"}], "links": [{"source", "target", "weight"(, "key")}]}. Node ids are the positions, so
+// they never collide whatever the names; a "key" numbers parallel edges as networkx does.
+
+#include "exchange/exchange_formats.h"
+#include "exchange/exchange_support.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+constexpr const char* formatName = "JSON";
+
+void appendJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[static_cast<unsigned char>(c) >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// Whether any vertex has two edges to the same target.
+bool hasParallelEdges(const TGraf& graph, const VertexPositions& positions)
+{
+    std::unordered_map<std::int32_t, int> seen;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        seen.clear();
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            if (++seen[positions[e->Ciel]] > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string parseFault(const QJsonParseError& error, const std::string& content)
+{
+    const char* what;
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+        what = "neukončený objekt";
+        break;
+    case QJsonParseError::MissingNameSeparator:
+        what = "za názvom chýba dvojbodka";
+        break;
+    case QJsonParseError::UnterminatedArray:
+        what = "neukončené pole";
+        break;
+    case QJsonParseError::MissingValueSeparator:
+        what = "medzi hodnotami chýba čiarka";
+        break;
+    case QJsonParseError::IllegalValue:
+        what = "neplatná hodnota";
+        break;
+    case QJsonParseError::TerminationByNumber:
+        what = "text končí uprostred čísla";
+        break;
+    case QJsonParseError::IllegalNumber:
+        what = "neplatné číslo";
+        break;
+    case QJsonParseError::IllegalEscapeSequence:
+        what = "neplatná úniková postupnosť v reťazci";
+        break;
+    case QJsonParseError::IllegalUTF8String:
+        what = "reťazec nie je platný text UTF-8";
+        break;
+    case QJsonParseError::UnterminatedString:
+        what = "neukončený reťazec";
+        break;
+    case QJsonParseError::MissingObject:
+        what = "chýba objekt";
+        break;
+    case QJsonParseError::DeepNesting:
+        what = "príliš hlboké vnorenie";
+        break;
+    case QJsonParseError::DocumentTooLarge:
+        what = "dokument je príliš veľký";
+        break;
+    case QJsonParseError::GarbageAtEnd:
+        what = "za koncom dokumentu nasleduje ďalší text";
+        break;
+    default:
+        what = "chyba syntaxe";
+    }
+    const auto offset =
+        std::min<std::size_t>(static_cast<std::size_t>(error.offset), content.size());
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(content.begin(), content.begin() + offset, '\n'));
+    return std::string(what) + " (riadok " + std::to_string(line) + ").";
+}
+
+class JsonReader
+{
+public:
+    explicit JsonReader(std::string path) : path_(std::move(path)) {}
+
+    std::unique_ptr<TGraf> read(Canvas* canvas)
+    {
+        const std::string content = readWholeFile(path_);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(
+            QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())),
+            &error);
+        if (error.error != QJsonParseError::NoError)
+            throw fault(parseFault(error, content));
+        if (!document.isObject())
+            throw fault("hlavná hodnota nie je objekt s vrcholmi („nodes“) a hranami („links“).");
+        const QJsonObject root = document.object();
+        const QJsonValue nodes = root.value(QLatin1String("nodes"));
+        if (!nodes.isArray())
+            throw fault("chýba pole vrcholov „nodes“.");
+        QJsonValue links = root.value(QLatin1String("links"));
+        if (links.isUndefined())
+            links = root.value(QLatin1String("edges")); // newer networkx's default name
+        if (!links.isUndefined() && !links.isArray())
+            throw fault("hrany „links“ nie sú pole.");
+
+        auto graph = std::make_unique<TGraf>(canvas);
+        const QJsonArray nodeArray = nodes.toArray();
+        ids_.reserve(nodeArray.size());
+        std::int32_t count = 0;
+        for (const QJsonValue node : nodeArray) {
+            const std::string vertex = "vrchol " + std::to_string(++count);
+            if (!node.isObject())
+                throw fault(vertex + " nie je objekt.");
+            const QJsonObject object = node.toObject();
+            const QJsonValue id = object.value(QLatin1String("id"));
+            if (id.isUndefined())
+                throw fault(vertex + " nemá identifikátor „id“.");
+            if (ids_.contains(idKey(id)))
+                throw fault(vertex +
+                            " má rovnaký identifikátor „id“ ako niektorý vrchol pred ním.");
+            ids_.insert(idKey(id), count - 1);
+            const QJsonValue name = object.value(QLatin1String("name"));
+            const std::int32_t x = coordinate(object, "x", vertex);
+            const std::int32_t y = coordinate(object, "y", vertex);
+            graph->PridajVrchol(text(name.isUndefined() ? id : name), x, y);
+        }
+        // The vertices in order, for the links.
+        std::vector<TVrchol*> vertices;
+        vertices.reserve(static_cast<std::size_t>(count));
+        for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+            vertices.push_back(v);
+
+        std::int64_t edges = 0;
+        for (const QJsonValue link : links.toArray()) {
+            const std::string edge = "hrana " + std::to_string(++edges);
+            if (!link.isObject())
+                throw fault(edge + " nie je objekt.");
+            const QJsonObject object = link.toObject();
+            TVrchol* source = vertices[end(object, "source", edge)];
+            TVrchol* target = vertices[end(object, "target", edge)];
+            const QJsonValue weight = object.value(QLatin1String("weight"));
+            graph->PridajHranu(source, target,
+                               weight.isUndefined() ? 1
+                                                    : integer(weight, edge + " má váhu, ktorá"));
+        }
+        graph->Kresli();
+        return graph;
+    }
+
+private:
+    FileError fault(const std::string& what) const
+    {
+        return malformedFile(path_, formatName, what);
+    }
+
+    // Ids compare by type and value, as in networkx: 1 and "1" are two nodes.
+    static QString idKey(const QJsonValue& id)
+    {
+        if (id.isString())
+            return QLatin1Char('s') + id.toString();
+        if (id.isDouble())
+            return QLatin1Char('n') + QString::number(id.toDouble(), 'g', 17);
+        return QLatin1Char('j') +
+               QString::fromUtf8(QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact));
+    }
+
+    // A name as UTF-8: a string as it is, another value as JSON text.
+    static std::string text(const QJsonValue& value)
+    {
+        if (value.isString())
+            return value.toString().toStdString();
+        if (value.isDouble())
+            return QString::number(value.toDouble(), 'g', 17).toStdString();
+        QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return json.mid(1, json.size() - 2).toStdString();
+    }
+
+    std::int32_t integer(const QJsonValue& value, const std::string& what) const
+    {
+        if (!value.isDouble())
+            throw fault(what + " nie je číslo.");
+        const double d = value.toDouble();
+        const std::string shown = QString::number(d, 'g', 17).toStdString();
+        if (d != std::floor(d))
+            throw fault(what + " má hodnotu " + shown + ", ktorá nie je celé číslo.");
+        if (d < -2147483648.0 || d > 2147483647.0)
+            throw fault(what + " má hodnotu " + shown +
+                        ", ktorá nie je 32-bitové celé číslo (od -2147483648 do 2147483647).");
+        return static_cast<std::int32_t>(d);
+    }
+
+    std::int32_t coordinate(const QJsonObject& object, const char* key,
+                            const std::string& vertex) const
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined())
+            throw fault(vertex + " nemá súradnicu „" + key + "“.");
+        return integer(value, vertex + " má súradnicu " + key + ", ktorá");
+    }
+
+    std::size_t end(const QJsonObject& object, const char* key, const std::string& edge) const
+    {
+        const QJsonValue id = object.value(QLatin1String(key));
+        if (id.isUndefined())
+            throw fault(edge + " nemá koniec „" + key + "“.");
+        const auto found = ids_.constFind(idKey(id));
+        if (found == ids_.constEnd())
+            throw fault(edge + " odkazuje („" + key + "“) na vrchol " + text(id) +
+                        ", ktorý nie je medzi vrcholmi.");
+        return static_cast<std::size_t>(*found);
+    }
+
+    std::string path_;
+    QHash<QString, std::int32_t> ids_;
+};
+} // namespace
+
+std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas)
+{
+    return JsonReader(path).read(canvas);
+}
+
+void writeJson(const TGraf& graph, const std::string& path)
+{
+    checkNames(graph, path, formatName, anyCharacter);
+    const VertexPositions positions(graph);
+    const bool multigraph = hasParallelEdges(graph, positions);
+
+    TextSink sink(path);
+    std::string& out = sink.text;
+    out += "{\"directed\": true, \"multigraph\": ";
+    out += multigraph ? "true" : "false";
+    out += ", \"graph\": {}, \"nodes\": [";
+    std::int32_t position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        out += position == 0 ? "\n" : ",\n";
+        out += "{\"id\": ";
+        appendInteger(out, ++position);
+        out += ", \"name\": ";
+        appendJsonString(out, v->Nazov);
+        out += ", \"x\": ";
+        appendInteger(out, v->X);
+        out += ", \"y\": ";
+        appendInteger(out, v->Y);
+        out += '}';
+        sink.flushIfLarge();
+    }
+    out += "\n], \"links\": [";
+    bool first = true;
+    std::unordered_map<std::int32_t, std::int32_t> keys;
+    position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        ++position;
+        keys.clear();
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            const std::int32_t target = positions[e->Ciel];
+            out += first ? "\n" : ",\n";
+            first = false;
+            out += "{\"source\": ";
+            appendInteger(out, position);
+            out += ", \"target\": ";
+            appendInteger(out, target);
+            out += ", \"weight\": ";
+            appendInteger(out, e->Ohodnotenie);
+            if (multigraph) {
+                out += ", \"key\": ";
+                appendInteger(out, keys[target]++);
+            }
+            out += '}';
+            sink.flushIfLarge();
+        }
+    }
+    out += "\n]}\n";
+    sink.commit();
+}

@@ -1,0 +1,70 @@
+"""Reads a GraphML or node-link JSON file with networkx and compares it with the expected
+graph. Usage: networkx_check.py graphml|json FILE EXPECTED
+
+EXPECTED holds the vertex count, then per vertex "x y name-in-hex", then per edge
+"source target weight" (positions from 1). Exit 0 when networkx finds the same vertices in
+the same order, names, positions, and per vertex the same edges and weights."""
+
+import inspect
+import json
+import sys
+
+import networkx
+
+
+def expected_graph(path):
+    with open(path, encoding="ascii") as f:
+        lines = f.read().splitlines()
+    count = int(lines[0])
+    vertices = []
+    for line in lines[1 : 1 + count]:
+        x, y, name = (line.split(" ") + [""])[:3]
+        vertices.append((bytes.fromhex(name).decode("utf-8"), int(x), int(y)))
+    edges = [tuple(int(v) for v in line.split()) for line in lines[1 + count :]]
+    return vertices, edges
+
+
+def read(kind, path):
+    if kind == "graphml":
+        return networkx.read_graphml(path)
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    # networkx 3.4 and later name the list "edges" unless told; older ones know only "links".
+    if "edges" in inspect.signature(networkx.node_link_graph).parameters:
+        return networkx.node_link_graph(data, edges="links")
+    return networkx.node_link_graph(data)
+
+
+def main():
+    kind, path, expected_path = sys.argv[1:4]
+    vertices, edges = expected_graph(expected_path)
+    graph = read(kind, path)
+    problems = []
+    if not graph.is_directed():
+        problems.append("graph is not directed")
+    nodes = list(graph.nodes)
+    found = []
+    for node in nodes:
+        data = graph.nodes[node]
+        for key in ("x", "y"):
+            if type(data.get(key)) is not int:
+                problems.append(f"node {node!r}: {key} is {data.get(key)!r}, not an int")
+        # networkx drops an empty string's data element altogether.
+        found.append((data.get("name", ""), data.get("x"), data.get("y")))
+    if found != vertices:
+        problems.append(f"vertices differ:\n  found    {found}\n  expected {vertices}")
+    position = {node: i + 1 for i, node in enumerate(nodes)}
+    # networkx groups a vertex's edges by target, so each vertex's edges compare as a sorted list.
+    found_edges = sorted(
+        (position[s], position[t], w) for s, t, w in graph.edges(data="weight")
+    )
+    if found_edges != sorted(edges):
+        problems.append(f"edges differ:\n  found    {found_edges}\n  expected {sorted(edges)}")
+    if graph.is_multigraph() != (len(set((s, t) for s, t, _ in edges)) < len(edges)):
+        problems.append(f"multigraph is {graph.is_multigraph()}")
+    print("\n".join(problems))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,156 @@
+// What a format cannot carry is refused with a Slovak message that names the file and the
+// fault; a refused write leaves no file behind and an existing output as it was.
+
+#include "exchange/graph_exchange.h"
+#include "fuzz/null_canvas.h"
+#include "support/model_temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+struct WriteCase
+{
+    const char* label;
+    GraphFormat format;
+    const char* extension;
+    std::string name; // of the second vertex
+    const char* fault;
+};
+
+class WriteRefusal : public TempFolderTest, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(WriteRefusal, namesTheVertexAndWritesNothing)
+{
+    const WriteCase& c = GetParam();
+    NullCanvas canvas;
+    TGraf graph(&canvas);
+    graph.PridajVrchol("dobrý", 1, 2);
+    graph.PridajVrchol(c.name, 3, 4);
+    const std::string fresh = cesta(std::string("fresh.") + c.extension);
+    const std::string existing = zapis(std::string("existing.") + c.extension, {'o', 'l', 'd'});
+
+    for (const std::string& path : {fresh, existing}) {
+        try {
+            writeGraph(graph, path, c.format);
+            ADD_FAILURE() << "wrote " << path;
+        } catch (const RangeError& e) {
+            EXPECT_EQ(e.what(), "Graf sa nedá uložiť do súboru „" + path + "“: názov vrchola 2 " +
+                                    c.fault + " Nič sa nezapísalo.");
+        }
+    }
+    EXPECT_EQ(subory(), std::vector<std::string>{std::string("existing.") + c.extension});
+    EXPECT_EQ(precitaj(existing), (Bytes{'o', 'l', 'd'}));
+}
+
+const WriteCase writeCases[] = {
+    {"JsonBadUtf8", GraphFormat::Json, "json", "A\xC3",
+     "nie je platný text UTF-8, formát JSON ho nedokáže zapísať."},
+    {"JsonOverlong", GraphFormat::Json, "json", "\xC0\xAF",
+     "nie je platný text UTF-8, formát JSON ho nedokáže zapísať."},
+    {"JsonSurrogate", GraphFormat::Json, "json", "\xED\xA0\x80",
+     "nie je platný text UTF-8, formát JSON ho nedokáže zapísať."},
+    {"GraphMLLatin1", GraphFormat::GraphML, "graphml", "\xBEltý",
+     "nie je platný text UTF-8, formát GraphML ho nedokáže zapísať."},
+    {"GraphMLControl", GraphFormat::GraphML, "graphml", std::string("a\x01", 2),
+     "obsahuje znak U+0001, ktorý formát GraphML nedokáže zapísať."},
+    {"GraphMLNul", GraphFormat::GraphML, "graphml", std::string("\0", 1),
+     "obsahuje znak U+0000, ktorý formát GraphML nedokáže zapísať."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, WriteRefusal, ::testing::ValuesIn(writeCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+struct ReadCase
+{
+    const char* label;
+    GraphFormat format;
+    const char* extension;
+    std::string content;
+    std::string fault; // the message after "Súbor „…“ nie je platný súbor <format>: "
+};
+
+class ReadRefusal : public TempFolderTest, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+TEST_P(ReadRefusal, namesTheFileAndTheFault)
+{
+    const ReadCase& c = GetParam();
+    const std::string path =
+        zapis(std::string("input.") + c.extension, Bytes(c.content.begin(), c.content.end()));
+    NullCanvas canvas;
+    try {
+        readGraph(path, c.format, &canvas);
+        ADD_FAILURE() << "read " << c.content;
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Súbor „" + path + "“ nie je platný súbor " + c.fault);
+    }
+}
+
+const std::string node1 = R"({"id": 1, "x": 0, "y": 0})";
+const std::string graphmlHead =
+    R"(<?xml version="1.0"?><graphml><key id="d0" for="node" attr.name="x" attr.type="int"/>)"
+    R"(<key id="d1" for="node" attr.name="y"/><key id="w" for="edge" attr.name="weight"/>)"
+    R"(<graph edgedefault="directed">)";
+const std::string graphmlNode =
+    R"(<node id="a"><data key="d0">1</data><data key="d1">2</data></node>)";
+
+const ReadCase readCases[] = {
+    {"JsonSyntax", GraphFormat::Json, "json", "{\"nodes\": [\n{\"id\": 1,}]}",
+     "JSON: chýba objekt (riadok 2)."},
+    {"JsonNotObject", GraphFormat::Json, "json", "[]",
+     "JSON: hlavná hodnota nie je objekt s vrcholmi („nodes“) a hranami („links“)."},
+    {"JsonNoNodes", GraphFormat::Json, "json", "{}", "JSON: chýba pole vrcholov „nodes“."},
+    {"JsonXTooLarge", GraphFormat::Json, "json",
+     R"({"nodes": [{"id": 1, "x": 2147483648, "y": 0}]})",
+     "JSON: vrchol 1 má súradnicu x, ktorá má hodnotu 2147483648, ktorá nie je 32-bitové celé "
+     "číslo (od -2147483648 do 2147483647)."},
+    {"JsonYTooSmall", GraphFormat::Json, "json",
+     R"({"nodes": [{"id": 1, "x": 0, "y": -2147483649}]})",
+     "JSON: vrchol 1 má súradnicu y, ktorá má hodnotu -2147483649, ktorá nie je 32-bitové celé "
+     "číslo (od -2147483648 do 2147483647)."},
+    {"JsonWeightFraction", GraphFormat::Json, "json",
+     R"({"nodes": [)" + node1 + R"(], "links": [{"source": 1, "target": 1, "weight": 1.5}]})",
+     "JSON: hrana 1 má váhu, ktorá má hodnotu 1.5, ktorá nie je celé číslo."},
+    {"JsonWeightTooLarge", GraphFormat::Json, "json",
+     R"({"nodes": [)" + node1 + R"(], "links": [{"source": 1, "target": 1, "weight": 1e10}]})",
+     "JSON: hrana 1 má váhu, ktorá má hodnotu 10000000000, ktorá nie je 32-bitové celé číslo (od "
+     "-2147483648 do 2147483647)."},
+    {"JsonUnknownTarget", GraphFormat::Json, "json",
+     R"({"nodes": [)" + node1 + R"(], "links": [{"source": 1, "target": "1"}]})",
+     "JSON: hrana 1 odkazuje („target“) na vrchol 1, ktorý nie je medzi vrcholmi."},
+    {"JsonDuplicateId", GraphFormat::Json, "json", R"({"nodes": [)" + node1 + "," + node1 + "]}",
+     "JSON: vrchol 2 má rovnaký identifikátor „id“ ako niektorý vrchol pred ním."},
+    {"JsonNoX", GraphFormat::Json, "json", R"({"nodes": [{"id": 1, "y": 0}]})",
+     "JSON: vrchol 1 nemá súradnicu „x“."},
+    {"GraphMLNotXml", GraphFormat::GraphML, "graphml", "<graphml><graph></graphml>",
+     "GraphML: XML nie je správne utvorené na riadku 1, v stĺpci 26: Opening and ending tag "
+     "mismatch."},
+    {"GraphMLTruncated", GraphFormat::GraphML, "graphml", graphmlHead + graphmlNode,
+     "GraphML: XML sa končí predčasne na riadku 1, v stĺpci 263: Premature end of document."},
+    {"GraphMLOtherRoot", GraphFormat::GraphML, "graphml", "<svg/>",
+     "GraphML: koreňový prvok nie je <graphml>."},
+    {"GraphMLXTooLarge", GraphFormat::GraphML, "graphml",
+     graphmlHead + R"(<node id="a"><data key="d0">-2147483649</data><data key="d1">0</data></node>)"
+                   "</graph></graphml>",
+     "GraphML: vrchol 1 (riadok 1) má súradnicu x, ktorá má hodnotu -2147483649, ktorá nie je "
+     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+    {"GraphMLWeightNotNumber", GraphFormat::GraphML, "graphml",
+     graphmlHead + graphmlNode +
+         R"(<edge source="a" target="a"><data key="w">ťažká</data></edge>)" + "</graph></graphml>",
+     "GraphML: hrana 1 (riadok 1) má váhu, ktorá nie je číslo („ťažká“)."},
+    {"GraphMLUnknownNode", GraphFormat::GraphML, "graphml",
+     graphmlHead + graphmlNode + R"(<edge source="a" target="b"/></graph></graphml>)",
+     "GraphML: hrana 1 (riadok 1) odkazuje na vrchol „b“, ktorý nie je medzi vrcholmi."},
+    {"GraphMLNoY", GraphFormat::GraphML, "graphml",
+     graphmlHead + R"(<node id="a"><data key="d0">1</data></node></graph></graphml>)",
+     "GraphML: vrchol 1 (riadok 1) nemá súradnicu „y“."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+} // namespace
