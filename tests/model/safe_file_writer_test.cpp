@@ -9,15 +9,21 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <random>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,10 +57,29 @@ void uloz(const std::string& ciel, const Bytes& bajty)
     w.commit();
 }
 
+// Makes the file system refuse nameless files for this process, as some file systems do:
+// opening with O_TMPFILE fails with EOPNOTSUPP.
+bool bezBezmennychSuborov()
+{
+    constexpr unsigned bezmenny = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bezmenny, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
 struct Podmienky
 {
     bool nikto = false;                 // saves as the unprivileged user
     rlim_t limitSuboru = RLIM_INFINITY; // largest file the save may write, as a full disk
+    bool bezBezmennych = false;         // the file system has no nameless files
 };
 
 // What a save run in a child process came to: the message of its FileError, or empty when
@@ -76,7 +101,8 @@ Vysledok vDetskomProcese(const std::function<void()>& ulozenie, Podmienky ako)
         ::close(rura[0]);
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{ako.limitSuboru, ako.limitSuboru};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+            (ako.bezBezmennych && !bezBezmennychSuborov()))
             ::_exit(3);
         if (ako.nikto &&
             (::setgroups(0, nullptr) != 0 || ::setgid(nikto) != 0 || ::setuid(nikto) != 0))
@@ -342,6 +368,36 @@ TEST_F(SafeWriter, theFileBeingWrittenHasNoNameInTheFolder)
     novy.write(data.data(), data.size());
     stary.write(data.data(), data.size());
     EXPECT_EQ(subory(), (std::vector<std::string>{"stary.dat"}));
+}
+
+// Where the file system has no nameless files, a named temporary file is written, and it
+// too is gone after the save, whether the save succeeded or failed.
+TEST_F(SafeWriterAsRoot, withoutNamelessFilesANamedTemporaryFileIsRenamedOrRemoved)
+{
+    const std::string ciel = zapis("graf.dat", vzor(100, 1));
+    ASSERT_EQ(::chown(ciel.c_str(), nikto, nikto), 0);
+    const Bytes nove = vzor(2 * SafeFileWriter::capacity, 2);
+    const auto ulozenie = [&] {
+        SafeFileWriter w(ciel);
+        w.write(nove.data(), nove.size());
+        if (subory().size() != 2)
+            throw FileError("no named temporary file beside the target");
+        w.commit();
+    };
+
+    const Vysledok plnyDisk =
+        vDetskomProcese(ulozenie, {.limitSuboru = 1000, .bezBezmennych = true});
+    EXPECT_EQ(plnyDisk.sprava, "Do súboru „" + ciel +
+                                   "“ sa nepodarilo zapísať (napríklad je plný disk). Súbor "
+                                   "zostal taký, aký bol.");
+    EXPECT_EQ(subory(), (std::vector<std::string>{"graf.dat"}));
+    EXPECT_EQ(precitaj(ciel), vzor(100, 1));
+
+    const Vysledok v = vDetskomProcese(ulozenie, {.bezBezmennych = true});
+    EXPECT_TRUE(v.uspech) << v.sprava;
+    EXPECT_EQ(subory(), (std::vector<std::string>{"graf.dat"}));
+    EXPECT_EQ(precitaj(ciel), nove);
+    EXPECT_EQ(stavSuboru(ciel).st_uid, nikto);
 }
 
 // Symbolic links are followed as opening for writing follows them.
