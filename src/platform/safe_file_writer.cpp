@@ -44,6 +44,16 @@ std::string temporaryName(const std::string& folder, int attempt)
     return folder + "/.rhk31-" + tag + ".tmp";
 }
 
+// In a shared folder (sticky bit) only the owner of a file, the folder's owner or root may
+// replace the file's name; anyone else who may write the file writes it in place.
+bool nameProtected(const std::string& folder, const struct stat& file)
+{
+    struct stat info = {};
+    const uid_t self = ::geteuid();
+    return ::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_ISVTX) != 0 && self != 0 &&
+           self != file.st_uid && self != info.st_uid;
+}
+
 // The replacement keeps the old file's owner where the user may give files away (root),
 // its group where the user belongs to it, and its mode. The mode comes last, since a
 // change of owner clears the set-id bits.
@@ -82,15 +92,16 @@ SafeFileWriter::SafeFileWriter(std::string target)
         existed_ = true;
     }
 
-    fd_ = createTemporary(folderOf(target_));
+    const std::string folder = folderOf(target_);
+    fd_ = existed_ && nameProtected(folder, old) ? -1 : createTemporary(folder);
     if (fd_ >= 0) {
         if (existing >= 0) {
             keepOwnerAndMode(fd_, old);
             ::close(existing);
         }
     } else if (existing >= 0) {
-        // The folder takes no new file, but the file itself may be written: it is written in
-        // place at the commit (see commitInPlace).
+        // The folder takes no new file (or the file's name may not be replaced), but the file
+        // itself may be written: it is written in place at the commit (see commitInPlace).
         ::fcntl(existing, F_SETFL, ::fcntl(existing, F_GETFL) & ~O_NONBLOCK);
         fd_ = existing;
         inPlace_ = true;

@@ -15,8 +15,9 @@
 //
 // The target is decided as opening it for writing would decide: a symbolic link is followed
 // (a dangling one to the file it names), a file the user may not write is refused. When the
-// folder takes no temporary file but the target exists and may be written, the bytes are
-// kept in memory and written over the target at the commit.
+// folder takes no temporary file (or, shared, lets only the owners replace the target's
+// name) but the target exists and may be written, the bytes are kept in memory and written
+// over the target at the commit.
 class SafeFileWriter
 {
 public:

@@ -226,11 +226,13 @@ TEST_F(SafeWriterAsRoot, replacedFileKeepsItsOwnerGroupAndMode)
     EXPECT_EQ(precitaj(ciel), vzor(20, 3));
 }
 
-// A folder that takes no new file: a writable file in it is written in place, whatever
-// the lengths of the old and the new content; a new file cannot be made there.
+// A folder that takes no new file, or a shared one (sticky bit) where only the owners may
+// replace a name: a writable file in it is written in place, whatever the lengths of the
+// old and the new content; a new file cannot be made in a folder that takes none.
 struct VPriecinku
 {
     const char* pripad;
+    mode_t priecinok;
     std::size_t stara; // 0: no file before
     std::size_t nova;
 };
@@ -240,11 +242,11 @@ std::ostream& operator<<(std::ostream& out, const VPriecinku& p)
     return out << p.pripad;
 }
 
-class ReadOnlyFolder : public SafeWriterAsRoot, public ::testing::WithParamInterface<VPriecinku>
+class InPlace : public SafeWriterAsRoot, public ::testing::WithParamInterface<VPriecinku>
 {
 };
 
-TEST_P(ReadOnlyFolder, writesAWritableFileInPlace)
+TEST_P(InPlace, writesAWritableFileInPlace)
 {
     const VPriecinku p = GetParam();
     const std::string ciel = cesta("graf.dat");
@@ -252,7 +254,7 @@ TEST_P(ReadOnlyFolder, writesAWritableFileInPlace)
         zapis("graf.dat", vzor(p.stara, 1));
         ASSERT_EQ(::chmod(ciel.c_str(), 0666), 0);
     }
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), p.priecinok), 0);
     const Bytes nove = vzor(p.nova, 2);
 
     const Vysledok v = vDetskomProcese(
@@ -278,11 +280,13 @@ TEST_P(ReadOnlyFolder, writesAWritableFileInPlace)
     EXPECT_EQ(stavSuboru(ciel).st_uid, 0u) << "written in place, the file stays root's";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolder,
-                         ::testing::Values(VPriecinku{"shorterContent", 1000, 37},
-                                           VPriecinku{"longerContent", 3,
+INSTANTIATE_TEST_SUITE_P(Cases, InPlace,
+                         ::testing::Values(VPriecinku{"readOnlyFolderShorterContent", 0555, 1000,
+                                                      37},
+                                           VPriecinku{"readOnlyFolderLongerContent", 0555, 3,
                                                       3 * SafeFileWriter::capacity + 5},
-                                           VPriecinku{"noFileBefore", 0, 37}));
+                                           VPriecinku{"readOnlyFolderNoFileBefore", 0555, 0, 37},
+                                           VPriecinku{"sharedFolderOthersFile", 01777, 1000, 37}));
 
 // Every failure says what became of the target, and only what is true.
 struct Zlyhanie
