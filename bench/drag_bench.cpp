@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/paint_counter.h"
+#include "shared/paint_counter.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 
 #include "draw_cases.h"
 
-#include "qt/canvas_scenes.h"
+#include "shared/graph_scenes.h"
 
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"

@@ -1,8 +1,8 @@
 #include "draw_cases.h"
 
-#include "qt/canvas_scenes.h"
 #include "qtplatform/application.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"
+#include "shared/graph_scenes.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,9 +3,9 @@
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
 // (the peak_rss_MB counter is the whole process's peak so far).
 
-#include "fuzz/null_canvas.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
+#include "shared/null_canvas.h"
 
 #include <benchmark/benchmark.h>
 

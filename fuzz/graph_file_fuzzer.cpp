@@ -2,8 +2,8 @@
 // catches two wrong results: a refused file that changed the graph, and a sound file
 // whose graph does not survive saving and loading again.
 
-#include "fuzz/null_canvas.h"
 #include "model/graph.h"
+#include "shared/null_canvas.h"
 
 #include <cstdint>
 #include <cstdio>

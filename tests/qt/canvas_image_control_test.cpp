@@ -1,14 +1,13 @@
 // The image control's canvas: it draws into the bitmap of the moment, and the control
 // repaints once for a burst of drawing without missing a change.
-#include "qt/canvas_scenes.h"
 #include "qt/canvas_surfaces.h"
+#include "shared/graph_scenes.h"
 
 #include "qtplatform/image_control.h"
-#include "support/paint_counter.h"
+#include "shared/paint_counter.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
 
@@ -73,11 +72,7 @@ protected:
     bool waitForPaint()
     {
         const int before = counter.paints;
-        QElapsedTimer timer;
-        timer.start();
-        while (counter.paints == before && timer.elapsed() < 1000)
-            QTest::qWait(5);
-        return counter.paints > before;
+        return QTest::qWaitFor([&] { return counter.paints > before; }, 1000);
     }
 
     void drawBurst(TColor colour)

@@ -1,7 +1,7 @@
 // The pictures of whole graphs, as the program draws them: the fast canvas must leave the
 // very same pixels as a plain QPainter drawing of the same operations.
-#include "qt/canvas_scenes.h"
 #include "qt/canvas_surfaces.h"
+#include "shared/graph_scenes.h"
 
 #include <gtest/gtest.h>
 

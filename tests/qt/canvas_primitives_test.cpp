@@ -237,16 +237,16 @@ TEST(EllipsePixels, everySizeAndPlaceInTheirColours)
     }
 }
 
-// More kinds of circle and more texts than the canvas keeps rendered: what it lets go of
-// must come back the same.
+// More kinds of circle and more texts than the canvas keeps rendered (limits made small, so
+// that they are passed many times over): what it lets go of must come back the same.
 TEST(CanvasPixels, moreCirclesAndTextsThanAreKept)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, CanvasCacheLimits{20'000, 8});
     surfaces.draw([](Canvas& c) {
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 300; ++i) {
             c.setBrushColor(TColor{std::uint8_t(i), std::uint8_t(i / 3), 200});
             c.ellipse(i % 680, i % 470, i % 680 + 20, i % 470 + 20);
-            const std::string name = "Vrchol" + std::to_string(i) + std::string(200, 'm');
+            const std::string name = "Vrchol" + std::to_string(i) + std::string(20, 'm');
             c.textOut(i % 50 - 10, i % 480, name);
             // Short texts seen before and after the canvas lets its texts go.
             c.setFontColor(TColor{std::uint8_t(i % 5 * 40), 0, 0});

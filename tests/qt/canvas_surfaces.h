@@ -55,9 +55,9 @@ inline ::testing::AssertionResult samePixels(const QImage& expected, const QImag
 class TwoSurfaces
 {
 public:
-    explicit TwoSurfaces(QSize size)
+    explicit TwoSurfaces(QSize size, CanvasCacheLimits limits = {})
         : referenceBitmap_(whiteBitmap(size)), fastBitmap_(whiteBitmap(size)),
-          reference(referenceBitmap_), fast(fastBitmap_)
+          reference(referenceBitmap_), fast(fastBitmap_, {}, limits)
     {
     }
 

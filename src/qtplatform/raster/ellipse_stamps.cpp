@@ -47,9 +47,7 @@ const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor p
         last_ = &found->second;
         return found->second;
     }
-    // The program draws two kinds of circle; a caller drawing ever new ones must not make
-    // the stamps grow without end.
-    if (stamps_.size() >= maxStamps)
+    if (stamps_.size() >= maxStamps_)
         stamps_.clear();
     lastKey_ = key;
     last_ = &stamps_.emplace(key, render(width, height, pen, brush)).first->second;

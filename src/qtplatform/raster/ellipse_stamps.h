@@ -19,6 +19,11 @@ class EllipseStamps
 public:
     // The largest box side kept as a stamp; larger ellipses are QPainter's.
     static constexpr int maxSide = 256;
+    // The program draws two kinds of circle; a caller drawing ever new ones must not make
+    // the stamps grow without end.
+    static constexpr std::size_t defaultMaxStamps = 256;
+
+    explicit EllipseStamps(std::size_t maxStamps = defaultMaxStamps) : maxStamps_(maxStamps) {}
 
     struct Run
     {
@@ -42,7 +47,7 @@ public:
 private:
     static Stamp render(int width, int height, TColor pen, TColor brush);
 
-    static constexpr std::size_t maxStamps = 256;
+    std::size_t maxStamps_;
     using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
     std::map<Key, Stamp> stamps_;
     Key lastKey_{};

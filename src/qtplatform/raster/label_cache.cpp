@@ -69,7 +69,7 @@ const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, T
     } else {
         Label rendered = render(utf8, font, brush);
         const std::int64_t pixels = std::int64_t{rendered.box.width()} * rendered.box.height();
-        if (pixelCount_ + pixels > maxPixelCount)
+        if (pixelCount_ + pixels > maxPixelCount_)
             forget();
         pixelCount_ += pixels;
         found = &labels_.emplace(Key{std::string(utf8), key.font, key.brush}, std::move(rendered))

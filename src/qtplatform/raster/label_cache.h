@@ -19,6 +19,15 @@
 class LabelCache
 {
 public:
+    // Rendered boxes beyond this many pixels in all empty the cache: names are free text,
+    // and renaming must not make it grow without end.
+    static constexpr std::int64_t defaultMaxPixelCount = 4 << 20;
+
+    explicit LabelCache(std::int64_t maxPixelCount = defaultMaxPixelCount)
+        : maxPixelCount_(maxPixelCount)
+    {
+    }
+
     struct Label
     {
         QImage box;          // the box exactly as QPainter leaves it, Format_RGB32
@@ -78,10 +87,7 @@ private:
     Label render(std::string_view utf8, TColor font, TColor brush) const;
     QImage blankImage(int width, int height, QImage::Format format) const;
 
-    // Rendered boxes beyond this many pixels in all empty the cache: names are free text,
-    // and renaming must not make it grow without end.
-    static constexpr std::int64_t maxPixelCount = 4 << 20;
-
+    std::int64_t maxPixelCount_;
     QFont font_;
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;

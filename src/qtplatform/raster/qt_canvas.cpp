@@ -37,8 +37,9 @@ bool takesDirectWrites(QImage::Format format)
 }
 } // namespace
 
-QtCanvas::QtCanvas(QImage& bitmap, std::function<void()> changed)
-    : StatefulCanvas(defaultWindowTextColor()), bitmap_(bitmap), changed_(std::move(changed))
+QtCanvas::QtCanvas(QImage& bitmap, std::function<void()> changed, CanvasCacheLimits limits)
+    : StatefulCanvas(defaultWindowTextColor()), bitmap_(bitmap), changed_(std::move(changed)),
+      labels_(limits.labelPixels), ellipses_(limits.ellipseStamps)
 {
 }
 

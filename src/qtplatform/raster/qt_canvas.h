@@ -10,6 +10,13 @@
 
 #include <functional>
 
+// How much the canvas keeps rendered; tests make it small to reach the limits quickly.
+struct CanvasCacheLimits
+{
+    std::int64_t labelPixels = LabelCache::defaultMaxPixelCount;
+    std::size_t ellipseStamps = EllipseStamps::defaultMaxStamps;
+};
+
 // The canvas of the drawing surface's bitmap. It gives exactly the pixels of a plain
 // QPainter drawing (QPainterCanvas), faster: one-pixel lines, fills, texts and ellipses go
 // straight into the bitmap's memory, texts and ellipses as pictures rendered once by
@@ -21,7 +28,8 @@ class QtCanvas final : public StatefulCanvas
 public:
     // `bitmap` is owned by the image control and stays the same object; `changed` is called
     // after every drawing operation so that the control can show the new picture.
-    explicit QtCanvas(QImage& bitmap, std::function<void()> changed = {});
+    explicit QtCanvas(QImage& bitmap, std::function<void()> changed = {},
+                      CanvasCacheLimits limits = {});
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;

@@ -2,8 +2,8 @@
 
 #include "platform/canvas.h"
 
-// A canvas of a fixed size that draws nothing: the fuzzer and the file benchmark need the
-// drawing to run, not its picture.
+// A canvas of a fixed size that draws nothing: the fuzzer and the file tests and benchmarks
+// need the drawing to run, not its picture.
 class NullCanvas final : public StatefulCanvas
 {
 public:
