@@ -73,7 +73,8 @@ void TForm1::createControls()
     const int topRight = akTop | akRight;
     const int bottomRight = akRight | akBottom;
 
-    // In the order of creation of the design.
+    // The order of making decides only the stacking (a later sibling lies over an earlier
+    // one); the tab order is set on its own below.
     ButtonGeneruj = button("Generuj graf", QRect(717, 152, 80, 25), topRight);
     Image1 = new ImageControl(this);
     anchoring_.add(Image1, QRect(0, 0, 706, 493), akLeft | akTop | akRight | akBottom);

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace {
-// The graph of the file format's worked example and its 37 bytes.
+// A vertex A at (10, 20), a vertex Bc at (30, 40) and an edge A→Bc of weight 5: its 37 bytes.
 const QByteArray priklad37 = QByteArray::fromHex("02000000"
                                                  "01410a00000014000000"
                                                  "0242631e00000028000000"
