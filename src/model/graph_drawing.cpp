@@ -18,54 +18,6 @@ std::int32_t dveTretiny(std::int32_t zaciatok, std::int32_t koniec)
 {
     return checkedAdd(zaciatok, checkedMul(checkedDiv(checkedSub(koniec, zaciatok), 3), 2));
 }
-// Walks the edges of the ordinary pass a few steps ahead of the drawing and asks the
-// processor for each target vertex early. On graphs too large for the cache, waiting for
-// the scattered targets one at a time would otherwise cost more than the drawing itself.
-// It reads only the links, never the targets.
-class Predstih
-{
-public:
-    Predstih(TVrchol* prvy, const TVrchol* vynechany) : vrchol_(prvy), vynechany_(vynechany)
-    {
-        najdiHranu();
-        for (int i = 0; i < kroky; ++i)
-            krok();
-    }
-
-    void krok()
-    {
-        if (hrana_ == nullptr)
-            return;
-        // Both ends of the target: its class is tested at the start, X and Y lie at the end.
-        if (const char* ciel = reinterpret_cast<const char*>(hrana_->Ciel)) {
-            __builtin_prefetch(ciel);
-            __builtin_prefetch(ciel + sizeof(TVrchol) - 1);
-        }
-        hrana_ = Ako<THrana>(hrana_->Dalsia);
-        if (hrana_ == nullptr) {
-            vrchol_ = Ako<TVrchol>(vrchol_->Dalsi);
-            najdiHranu();
-        }
-    }
-
-private:
-    static constexpr int kroky = 16;
-
-    void najdiHranu()
-    {
-        for (; vrchol_ != nullptr; vrchol_ = Ako<TVrchol>(vrchol_->Dalsi)) {
-            if (vrchol_ != vynechany_ && vrchol_->Hrany != nullptr) {
-                hrana_ = Ako<THrana>(vrchol_->Hrany);
-                return;
-            }
-        }
-        hrana_ = nullptr;
-    }
-
-    TVrchol* vrchol_;
-    const TVrchol* vynechany_;
-    THrana* hrana_ = nullptr;
-};
 } // namespace
 
 void TGraf::KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2)
@@ -101,10 +53,8 @@ void TGraf::Kresli()
     platno.setBrushColor(clWhite);
     platno.fillRect(0, 0, platno.width(), platno.height());
 
-    auto kresliHranyVrchola = [&](TVrchol* v, Predstih* predstih) {
+    auto kresliHranyVrchola = [&](TVrchol* v) {
         for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            if (predstih != nullptr)
-                predstih->krok();
             const TVrchol* t = Ako<TVrchol>(e->Ciel);
             KresliHranu(v->X, v->Y, t->X, t->Y);
             platno.textOut(dveTretiny(v->X, t->X), dveTretiny(v->Y, t->Y),
@@ -113,10 +63,9 @@ void TGraf::Kresli()
     };
 
     // Ordinary edges, with whatever pen and font the canvas holds.
-    Predstih predstih(Vrcholy, Oznaceny);
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         if (v != Oznaceny)
-            kresliHranyVrchola(v, &predstih);
+            kresliHranyVrchola(v);
     }
 
     // The selected vertex's edges, over all others.
@@ -124,7 +73,7 @@ void TGraf::Kresli()
         platno.setPenColor(clRed);
         platno.setPenWidth(2);
         platno.setFontColor(platno.penColor());
-        kresliHranyVrchola(Oznaceny, nullptr);
+        kresliHranyVrchola(Oznaceny);
         platno.setPenWidth(1);
     }
 
