@@ -56,6 +56,8 @@ void TForm1::createControls()
 {
     auto button = [&](const char* caption, QRect r, int anchors) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        // Return and Enter click the focused button, as Space does.
+        b->setAutoDefault(true);
         anchoring_.add(b, r, anchors);
         return b;
     };
@@ -101,6 +103,8 @@ void TForm1::createControls()
                            ButtonZmaz,    ButtonBezHran, Button1,     Button_stvorec};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // Below this the bottom buttons would slide over the column's top group.
+    setMinimumSize(anchoring_.minimumClientSize());
 }
 
 void TForm1::connectHandlers()

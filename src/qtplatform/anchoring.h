@@ -19,6 +19,10 @@ public:
     // Places `control` at `designed` (in the designed client area) and anchors it.
     void add(QWidget* control, QRect designed, int anchors);
     void apply(QSize clientSize) const;
+    // The smallest client area at which no control anchored to an end edge meets one that
+    // keeps its place above or to the left of it, and no control is pushed past the start
+    // edge or stretched below nothing.
+    QSize minimumClientSize() const;
 
 private:
     struct Entry

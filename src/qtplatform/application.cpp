@@ -1,6 +1,7 @@
 #include "qtplatform/application.h"
 
 #include "qtplatform/error_handling.h"
+#include "qtplatform/focus_frame_style.h"
 #include "qtplatform/translations.h"
 
 #include <QFont>
@@ -23,6 +24,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     // The title names the application wherever it is shown, message boxes included.
     setApplicationName(title);
     setFont(programFont());
+    setStyle(new FocusFrameStyle);
     installSlovakQtTranslation(*this);
 }
 

@@ -237,7 +237,8 @@ TEST_F(GraphCommandsTest, addVertexAtStartMakesAGraphWithVrchol1)
 
 TEST_F(GraphCommandsTest, addedVerticesKeepTenPixelsFromTheEdgesOfASmallSurface)
 {
-    form->resize(200, 150); // surface 101 x 150
+    form->setMinimumSize(0, 0); // a surface lower than the window allows, to reach the margin
+    form->resize(200, 150);     // surface 101 x 150
     for (int i = 0; i < 40; ++i)
         clickButton(form->Button1);
     ASSERT_TRUE(namesAreVrchol1To(40));

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -186,7 +188,7 @@ TEST_P(MainWindowResizeTest, columnKeepsItsDistancesToTheEdgesAndTheSurfaceFollo
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowResizeTest,
-                         ::testing::Values(ClientSize{1000, 700}, ClientSize{600, 400},
+                         ::testing::Values(ClientSize{1000, 700}, ClientSize{600, 420},
                                            ClientSize{805, 493}),
                          [](const ::testing::TestParamInfo<ClientSize>& size) {
                              return std::to_string(size.param.width) + "x" +
@@ -199,9 +201,9 @@ TEST_F(MainWindowTest, resizeRedrawsTheGraphAtTheSameCoordinates)
     const QColor green(116, 221, 83);
 
     markSurface();
-    form->resize(600, 400); // surface 501 x 400: B is cut off
+    form->resize(600, 420); // surface 501 x 420: B is cut off
     EXPECT_FALSE(surfaceMarked()) << "the resize redraws";
-    EXPECT_EQ(picture().size(), QSize(501, 400));
+    EXPECT_EQ(picture().size(), QSize(501, 420));
     EXPECT_EQ(pixel(50, 50), green);
 
     form->resize(1000, 700);
@@ -221,5 +223,95 @@ TEST_F(MainWindowTest, closeButtonClosesTheWindowAndAsksNothing)
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_TRUE(prompts.dialogs.empty());
+}
+// Return and Enter reach the focused button as real key events and click it; Enter in the
+// name box keeps its own meaning (rename on release) and clicks no other button.
+TEST_F(MainWindowTest, returnAndEnterClickTheFocusedButton)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        QSignalSpy generated(form->ButtonGeneruj, &QPushButton::clicked);
+        QSignalSpy cleared(form->ButtonZmaz, &QPushButton::clicked);
+        form->ButtonGeneruj->setFocus();
+        QTest::keyClick(form->ButtonGeneruj, key);
+        EXPECT_EQ(generated.count(), 1);
+        ASSERT_NE(form->Graf, nullptr);
+        EXPECT_EQ(form->Graf->PocetVrcholov, 6);
+        form->ButtonZmaz->setFocus();
+        QTest::keyClick(form->ButtonZmaz, key);
+        EXPECT_EQ(cleared.count(), 1);
+        EXPECT_EQ(form->Graf->PocetVrcholov, 0);
+        EXPECT_EQ(generated.count(), 1) << "only the focused button";
+    }
+}
+
+TEST_F(MainWindowTest, enterInTheNameBoxRenamesOnceAndClicksNothingElse)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    useGraph({{"A", 100, 100}});
+    click(Qt::LeftButton, QPoint(100, 100));
+    ASSERT_TRUE(renameControlsShown());
+    std::vector<std::unique_ptr<QSignalSpy>> others;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) {
+        if (b != form->ButtonNazov)
+            others.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    QSignalSpy renamed(form->ButtonNazov, &QPushButton::clicked);
+    form->EditNazov->setFocus();
+    form->EditNazov->clear();
+    QTest::keyClicks(form->EditNazov, "B");
+    QTest::keyClick(form->EditNazov, Qt::Key_Enter);
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(vertex(1)->Nazov, "B");
+    for (const auto& spy : others)
+        EXPECT_EQ(spy->count(), 0);
+}
+
+// The dotted frame just inside the edge of the focused button, in the caption's colour.
+int focusFramePixels(QPushButton* button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor frame = button->palette().color(QPalette::ButtonText);
+    int found = 0;
+    for (int x = 3; x < image.width() - 4; ++x) {
+        if (image.pixelColor(x, 3) == frame)
+            ++found;
+    }
+    return found;
+}
+
+TEST_F(MainWindowTest, theFocusedButtonShowsAFrameAndTheOthersDoNot)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ButtonGeneruj->setFocus();
+    ASSERT_TRUE(form->ButtonGeneruj->hasFocus());
+    EXPECT_GT(focusFramePixels(form->ButtonGeneruj), 20) << "no visible frame on focus";
+    EXPECT_EQ(focusFramePixels(form->ButtonBezHran), 0);
+    QTest::keyClick(form->ButtonGeneruj, Qt::Key_Tab);
+    EXPECT_EQ(focusFramePixels(form->ButtonGeneruj), 0) << "the frame follows the focus";
+    EXPECT_GT(focusFramePixels(form->ButtonZavriet), 20);
+}
+
+// The window stops shrinking where "Nápoveda" would reach "Zmeň názov", the lowest control of
+// the column's top group; anchoring is unchanged down to that size.
+TEST_F(MainWindowTest, windowStopsShrinkingWhereTheColumnsGroupsWouldTouch)
+{
+    form->ButtonNazov->show();
+    form->resize(50, 50);
+    const QSize smallest = form->size();
+    EXPECT_EQ(smallest, form->minimumSize());
+    EXPECT_EQ(form->Button3->geometry().top(), form->ButtonNazov->geometry().bottom() + 1)
+        << "the groups touch at the smallest size";
+    EXPECT_EQ(form->ButtonZavriet->geometry().bottom(), smallest.height() - 10);
+    EXPECT_EQ(form->Image1->geometry(), QRect(0, 0, smallest.width() - 99, smallest.height()));
+    EXPECT_GE(form->ButtonNacitaj->x(), 0) << "the column stays inside the window";
+
+    form->resize(smallest.width() + 1, smallest.height() + 1);
+    EXPECT_EQ(form->size(), smallest + QSize(1, 1));
+    EXPECT_EQ(form->Button3->geometry().top(), form->ButtonNazov->geometry().bottom() + 2);
 }
 } // namespace
