@@ -1,0 +1,138 @@
+#include "cli/command_line.h"
+
+#include "cli/exit_codes.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+// The largest side of a picture, in pixels: larger bitmaps take gigabytes.
+constexpr int largestSide = 16384;
+
+struct Command
+{
+    const char* name;
+    CommandLine::Action action;
+    int fileCount;
+    const char* usage;
+};
+
+constexpr Command commands[] = {
+    {"info", CommandLine::Action::Info, 1, "info SUBOR"},
+    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VYSTUP"},
+    {"nakresli", CommandLine::Action::Draw, 2,
+     "nakresli VSTUP VYSTUP.png|VYSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K]"},
+};
+
+[[noreturn]] void wrong(const QString& what)
+{
+    throw UsageError(what.toStdString());
+}
+
+QSize parseSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,9})[xX×]([0-9]{1,9})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (w < 1 || h < 1 || w > largestSide || h > largestSide)
+        wrong(QStringLiteral("--rozmer „%1“: čakám šírku a výšku v pixeloch, napríklad 706x493, "
+                             "každú od 1 do %2.")
+                  .arg(text)
+                  .arg(largestSide));
+    return QSize(w, h);
+}
+
+int parseVertex(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok || n < 1 || n > std::numeric_limits<std::int32_t>::max())
+        wrong(QStringLiteral("--oznac „%1“: čakám poradie vrchola, celé číslo od 1.").arg(text));
+    return static_cast<int>(n);
+}
+
+double parseRatio(const QString& text)
+{
+    bool ok = false;
+    // Both the decimal point and the Slovak decimal comma.
+    const double k = QLocale::c().toDouble(QString(text).replace(u',', u'.'), &ok);
+    if (!ok || !(k > 0.0) || k > 8.0)
+        wrong(QStringLiteral("--mierka „%1“: čakám pomer pixelov zariadenia, číslo väčšie ako 0 "
+                             "a najviac 8, napríklad 2 alebo 1,5.")
+                  .arg(text));
+    return k;
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    const QCommandLineOption size(QStringLiteral("rozmer"), QString(), QStringLiteral("ŠxV"));
+    const QCommandLineOption vertex(QStringLiteral("oznac"), QString(), QStringLiteral("N"));
+    const QCommandLineOption ratio(QStringLiteral("mierka"), QString(), QStringLiteral("K"));
+    parser.addOptions({help, version, size, vertex, ratio});
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            wrong(QStringLiteral("neznáma voľba „%1%2“.")
+                      .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                           unknown.first()));
+        wrong(parser.errorText());
+    }
+
+    CommandLine line;
+    // As in GNU programs, help and version win over everything else on the line.
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        return line;
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        wrong(QStringLiteral("chýba príkaz (info, preved alebo nakresli)."));
+    const QString name = positional.takeFirst();
+    const Command* command = nullptr;
+    for (const Command& c : commands) {
+        if (name == QLatin1String(c.name))
+            command = &c;
+    }
+    if (command == nullptr)
+        wrong(QStringLiteral("neznámy príkaz „%1“ (poznám info, preved a nakresli).").arg(name));
+    if (positional.size() != command->fileCount)
+        wrong(QStringLiteral("príkaz %1 potrebuje %2 (%3), no dostal %4.")
+                  .arg(name,
+                       command->fileCount == 1 ? QStringLiteral("jeden súbor")
+                                               : QStringLiteral("dva súbory"),
+                       QString::fromUtf8(command->usage))
+                  .arg(positional.size()));
+    line.action = command->action;
+    line.files = positional;
+
+    if (line.action != CommandLine::Action::Draw) {
+        for (const QCommandLineOption* o : {&size, &vertex, &ratio}) {
+            if (parser.isSet(*o))
+                wrong(QStringLiteral("voľba --%1 patrí len k príkazu nakresli.")
+                          .arg(o->names().first()));
+        }
+        return line;
+    }
+    if (parser.isSet(size))
+        line.surfaceSize = parseSize(parser.value(size));
+    if (parser.isSet(vertex))
+        line.selectedVertex = parseVertex(parser.value(vertex));
+    if (parser.isSet(ratio))
+        line.pixelRatio = parseRatio(parser.value(ratio));
+    return line;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One run of the program as its command line asks for it.
+struct CommandLine
+{
+    enum class Action { Help, Version, Info, Convert, Draw };
+    Action action = Action::Help;
+    QStringList files; // the command's file arguments, in order
+
+    // Options of "nakresli".
+    QSize surfaceSize{706, 493};       // --rozmer
+    std::optional<int> selectedVertex; // --oznac, counted from 1
+    double pixelRatio = 1.0;           // --mierka
+};
+
+// Reads the arguments (the program's name first). Raises UsageError with a Slovak message for
+// anything it cannot take.
+CommandLine parseCommandLine(const QStringList& arguments);

@@ -1,0 +1,117 @@
+#include "cli/draw_command.h"
+
+#include "cli/exit_codes.h"
+#include "cli/graph_files.h"
+#include "cli/svg_canvas.h"
+#include "model/graph.h"
+#include "qtplatform/qt_canvas.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QSvgGenerator>
+
+namespace {
+enum class Picture { Png, Svg };
+
+Picture pictureFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return Picture::Png;
+    if (suffix == QLatin1String("svg"))
+        return Picture::Svg;
+    throw FileError(QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png alebo .svg.")
+                        .arg(path)
+                        .toStdString());
+}
+
+// Loading has drawn the graph as the window does when it loads a file; a selection is then
+// drawn as the window draws a click on the vertex.
+void select(TGraf& graph, const CommandLine& line)
+{
+    if (!line.selectedVertex)
+        return;
+    const int n = *line.selectedVertex;
+    if (n > graph.PocetVrcholov)
+        throw UsageError(
+            (graph.PocetVrcholov == 0
+                 ? QStringLiteral("--oznac %1: graf zo súboru „%2“ nemá žiadne vrcholy.")
+                 : QStringLiteral("--oznac %1: vrcholy grafu zo súboru „%2“ majú poradie "
+                                  "od 1 do %3."))
+                .arg(n)
+                .arg(line.files[0])
+                .arg(graph.PocetVrcholov)
+                .toStdString());
+    graph.Oznaceny = graph.DajVrchol(n);
+    graph.Kresli();
+}
+
+QByteArray pngOf(const CommandLine& line)
+{
+    // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first.
+    QImage bitmap(line.surfaceSize, QImage::Format_RGB32);
+    if (bitmap.isNull())
+        throw std::bad_alloc();
+    bitmap.fill(Qt::white);
+    QtCanvas canvas(bitmap);
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
+    select(*graph, line);
+    canvas.finishPainting();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap.save(&buffer, "PNG"))
+        throw std::bad_alloc();
+    return bytes;
+}
+
+QByteArray svgOf(const CommandLine& line)
+{
+    // The drawings of loading and selecting go to a canvas without a bitmap, which keeps the
+    // pen, brush and font they leave; only the last drawing, the picture the window ends up
+    // showing, is written as vectors.
+    QImage none;
+    QtCanvas states(none);
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
+    select(*graph, line);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(line.surfaceSize);
+    generator.setViewBox(QRect(QPoint(0, 0), line.surfaceSize));
+    // Texts take the size they have on a bitmap of the window.
+    generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiY());
+    generator.setTitle(QFileInfo(line.files[0]).fileName());
+    generator.setDescription(QStringLiteral("Graf nakreslený programom rhk31-graf"));
+    {
+        SvgCanvas svg(generator);
+        svg.takeStateOf(states);
+        graph->Platno = &svg;
+        graph->Kresli();
+        graph->Platno = &states;
+    }
+    return bytes;
+}
+} // namespace
+
+void drawCommand(const CommandLine& line)
+{
+    const QString& output = line.files[1];
+    const Picture picture = pictureFormatOf(output);
+    if (line.pixelRatio != 1.0)
+        throw UsageError("--mierka: tento program zatiaľ kreslí len v mierke 1.");
+    QByteArray bytes;
+    try {
+        bytes = picture == Picture::Png ? pngOf(line) : svgOf(line);
+    } catch (const IntOverflowError& e) {
+        throw FileError(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
+                            .arg(line.files[0], QString::fromUtf8(e.what()))
+                            .toStdString());
+    }
+    saveBytes(bytes, output);
+}

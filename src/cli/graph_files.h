@@ -1,0 +1,24 @@
+#pragma once
+
+#include "exchange/graph_exchange.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class Canvas;
+class TGraf;
+
+// The files of the commands, named as on the command line. Every failure raises FileError
+// (or RangeError for a value a format cannot carry) with a Slovak message naming the file.
+
+// The exchange format a file's extension names.
+GraphFormat graphFormatOf(const QString& path);
+// Reads a graph in the format its name gives, drawn on `canvas`.
+std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas);
+// Writes a graph in the format its name gives; an existing file is replaced only by a
+// complete one.
+void saveGraph(const TGraf& graph, const QString& path);
+// Writes bytes made in memory the same way.
+void saveBytes(const QByteArray& bytes, const QString& path);

@@ -1,0 +1,51 @@
+#include "cli/help_text.h"
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Použitie: rhk31-graf PRÍKAZ [VOĽBY] SÚBOR...\n"
+        "Vypíše údaje o grafe, prevedie ho do iného formátu alebo ho nakreslí do obrázka\n"
+        "presne tak, ako ho ukazuje okno programu RHK31.\n"
+        "\n"
+        "Príkazy:\n"
+        "  info SUBOR              počet vrcholov a hrán, rozsah ohodnotení, ohraničenie\n"
+        "                          polôh vrcholov, opakované názvy, slučky a rovnobežné hrany\n"
+        "  preved VSTUP VYSTUP     prevedie graf z formátu vstupu do formátu výstupu\n"
+        "  nakresli VSTUP VYSTUP   nakreslí graf do obrázka VYSTUP.png alebo VYSTUP.svg\n"
+        "\n"
+        "Formát súboru určuje jeho prípona:\n"
+        "  .dat        binárny súbor grafu programu RHK31\n"
+        "  .dot, .gv   Graphviz DOT\n"
+        "  .graphml    GraphML\n"
+        "  .json       node-link JSON (ako ho píše networkx)\n"
+        "\n"
+        "Voľby príkazu nakresli:\n"
+        "      --rozmer ŠxV    veľkosť kresliacej plochy v pixeloch (predvolená 706x493)\n"
+        "      --oznac N       označí N-tý vrchol (od 1), ako keby naň používateľ klikol\n"
+        "      --mierka K      pomer pixelov zariadenia (predvolený 1)\n"
+        "\n"
+        "Ďalšie voľby:\n"
+        "  -h, --help          vypíše túto nápovedu a skončí\n"
+        "      --version       vypíše verziu programu a skončí\n"
+        "\n"
+        "Návratové kódy:\n"
+        "  0   hotovo\n"
+        "  1   súbor odmietnutý (nečitateľný, poškodený, neznámy formát alebo údaj, ktorý\n"
+        "      formát výstupu neunesie); existujúci výstup zostane nedotknutý\n"
+        "  2   chybné použitie\n"
+        "\n"
+        "Príklady:\n"
+        "  rhk31-graf info graf.dat\n"
+        "  rhk31-graf preved graf.dat graf.graphml\n"
+        "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n");
+}
+
+QString versionLine()
+{
+    return QStringLiteral("rhk31-graf " RHK31_VERSION "\n");
+}
+
+QString helpHint()
+{
+    return QStringLiteral("Viac vypíše „rhk31-graf --help“.\n");
+}

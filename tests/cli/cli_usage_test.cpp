@@ -1,0 +1,83 @@
+#include "cli/cli_runner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct UsageCase
+{
+    const char* what;
+    QStringList arguments;
+};
+
+class CliUsage : public CliTest, public ::testing::WithParamInterface<UsageCase>
+{
+};
+
+TEST_P(CliUsage, wrongUsage_exits2_withHintAndNoOutput)
+{
+    write(QStringLiteral("g.dat"), worked37);
+    QStringList arguments;
+    for (const QString& a : GetParam().arguments)
+        arguments << (a.endsWith(QLatin1String(".dat")) || a.endsWith(QLatin1String(".png"))
+                          ? path(a)
+                          : a);
+    const CliResult r = runCli(arguments);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.startsWith("rhk31-graf: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("rhk31-graf --help")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("o.png"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("o.dat"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(
+        UsageCase{"noCommand", {}}, UsageCase{"unknownCommand", {"kresli", "g.dat", "o.png"}},
+        UsageCase{"infoWithoutFile", {"info"}},
+        UsageCase{"infoWithTwoFiles", {"info", "g.dat", "o.dat"}},
+        UsageCase{"convertWithOneFile", {"preved", "g.dat"}},
+        UsageCase{"drawWithThreeFiles", {"nakresli", "g.dat", "o.png", "o.dat"}},
+        UsageCase{"unknownLongOption", {"info", "g.dat", "--podrobne"}},
+        UsageCase{"unknownShortOption", {"-x", "info", "g.dat"}},
+        UsageCase{"drawOptionOnInfo", {"info", "g.dat", "--rozmer", "10x10"}},
+        UsageCase{"drawOptionOnConvert", {"preved", "g.dat", "o.dat", "--oznac", "1"}},
+        UsageCase{"sizeWithoutValue", {"nakresli", "g.dat", "o.png", "--rozmer"}},
+        UsageCase{"sizeWithoutHeight", {"nakresli", "g.dat", "o.png", "--rozmer", "706"}},
+        UsageCase{"sizeZero", {"nakresli", "g.dat", "o.png", "--rozmer", "0x493"}},
+        UsageCase{"sizeNegative", {"nakresli", "g.dat", "o.png", "--rozmer=-5x10"}},
+        UsageCase{"sizeTooLarge", {"nakresli", "g.dat", "o.png", "--rozmer", "20000x10"}},
+        UsageCase{"sizeNotNumbers", {"nakresli", "g.dat", "o.png", "--rozmer", "axb"}},
+        UsageCase{"vertexZero", {"nakresli", "g.dat", "o.png", "--oznac", "0"}},
+        UsageCase{"vertexNotNumber", {"nakresli", "g.dat", "o.png", "--oznac", "A"}},
+        UsageCase{"vertexBeyondGraph", {"nakresli", "g.dat", "o.png", "--oznac", "3"}},
+        UsageCase{"ratioZero", {"nakresli", "g.dat", "o.png", "--mierka", "0"}},
+        UsageCase{"ratioNotNumber", {"nakresli", "g.dat", "o.png", "--mierka", "dva"}}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.what; });
+
+TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
+{
+    for (const QStringList& arguments : {
+             QStringList{"--help"},
+             QStringList{"-h"},
+             QStringList{"nakresli", "--help"},
+         }) {
+        const CliResult r = runCli(arguments);
+        EXPECT_EQ(r.exitCode, 0) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+        const QString text = QString::fromUtf8(r.out);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Použitie: rhk31-graf PRÍKAZ")));
+        for (const char* expected : {"info SUBOR", "preved VSTUP VYSTUP", "nakresli VSTUP VYSTUP",
+                                     "--rozmer ŠxV", "--oznac N", "--mierka K", "--version"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST(CliHelp, version_printsNameAndProjectVersion)
+{
+    const CliResult r = runCli({QStringLiteral("--version")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QByteArray("rhk31-graf " RHK31_PROJECT_VERSION "\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+}
+} // namespace
