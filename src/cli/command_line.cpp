@@ -66,6 +66,29 @@ double parseRatio(const QString& text)
                   .arg(text));
     return k;
 }
+// The parser's own complaint in Slovak: its texts are English.
+QString parseFailure(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        // The option as written: "--x" and "-x" are both reported by the name "x".
+        const QString name = unknown.first();
+        QString written = QStringLiteral("-") + name;
+        for (const QString& a : arguments) {
+            if (a == QStringLiteral("--") + name || a.startsWith(QStringLiteral("--%1=").arg(name)))
+                written = QStringLiteral("--") + name;
+        }
+        return QStringLiteral("neznáma voľba „%1“.").arg(written);
+    }
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    const QString error = parser.errorText();
+    if (const QRegularExpressionMatch m = missing.match(error); m.hasMatch())
+        return QStringLiteral("voľbe „%1“ chýba hodnota.").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = unexpected.match(error); m.hasMatch())
+        return QStringLiteral("voľba „%1“ neberie hodnotu.").arg(m.captured(1));
+    return error;
+}
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -79,14 +102,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption ratio(QStringLiteral("mierka"), QString(), QStringLiteral("K"));
     parser.addOptions({help, version, size, vertex, ratio});
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            wrong(QStringLiteral("neznáma voľba „%1%2“.")
-                      .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                           unknown.first()));
-        wrong(parser.errorText());
-    }
+    if (!parser.parse(arguments))
+        wrong(parseFailure(parser, arguments));
 
     CommandLine line;
     // As in GNU programs, help and version win over everything else on the line.

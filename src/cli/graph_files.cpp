@@ -50,7 +50,20 @@ GraphFormat graphFormatOf(const QString& path)
 
 std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas)
 {
-    return readGraph(toNativePath(path), graphFormatOf(path), canvas);
+    const GraphFormat format = graphFormatOf(path);
+    try {
+        return readGraph(toNativePath(path), format, canvas);
+    } catch (const FileError& e) {
+        // The file reader's refusal to open a file is the other English one.
+        if (e.what() != "Unable to open file \"" + toNativePath(path) + "\"")
+            throw;
+        const QFileInfo file(path);
+        const QString why = !file.exists()       ? QStringLiteral("neexistuje")
+                            : file.isDir()       ? QStringLiteral("je to priečinok")
+                            : !file.isReadable() ? QStringLiteral("nemáte právo ho čítať")
+                                                 : QStringLiteral("nedá sa otvoriť");
+        throw FileError(QStringLiteral("Súbor „%1“ %2.").arg(path, why).toStdString());
+    }
 }
 
 void saveGraph(const TGraf& graph, const QString& path)

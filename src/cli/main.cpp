@@ -1,8 +1,22 @@
 #include "cli/run.h"
 #include "qtplatform/application.h"
 
+#include <cstdio>
+
+namespace {
+// Qt's own warnings are for developers, in English, and often about the environment (no
+// runtime folder, no display): the user of a command sees only its Slovak messages. Errors
+// Qt cannot go on from still reach the terminal.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(keepQtQuiet);
     // Drawing needs no display: without a platform chosen, Qt draws off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

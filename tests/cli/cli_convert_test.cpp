@@ -21,13 +21,10 @@ const QByteArray awkward = [] {
         int32(x *= -7);
         int32(x / 2 + 11);
     }
-    const qint32 edges[][3] = {{1, 2, 5},
-                               {1, 2, 5},
-                               {1, 1, 0},
-                               {3, 6, -9},
-                               {6, 3, 2147483647},
-                               {4, 5, 1},
-                               {4, 4, -2147483647 - 1}};
+    // Grouped by source in the order of the vertices, as the file keeps them.
+    const qint32 edges[][3] = {{1, 2, 5},         {1, 2, 5}, {1, 1, 0},
+                               {3, 6, -9},        {4, 5, 1}, {4, 4, -2147483647 - 1},
+                               {6, 3, 2147483647}};
     for (const auto& e : edges) {
         int32(e[0]);
         int32(e[1]);

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliDrawLikeWindow,
                                            DrawCase{"defaultSizeSelected", QSize(706, 493), 2},
                                            DrawCase{"smallSelectedLoop", QSize(300, 200), 6},
                                            DrawCase{"largeSelectedFar", QSize(1000, 700), 7}),
-                         [](const ::testing::TestParamInfo<DrawCase>& info) {
-                             return info.param.what;
+                         [](const ::testing::TestParamInfo<DrawCase>& param) {
+                             return param.param.what;
                          });
 
 class CliDraw : public CliTest
@@ -135,17 +135,20 @@ TEST_F(CliDraw, svg_isValidAndDrawsTheSameCirclesAndNames)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     const QByteArray bytes = read(svg);
+    const QString text = QString::fromUtf8(bytes);
     QSvgRenderer renderer(bytes);
     ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.defaultSize(), QSize(1000, 700));
-    const QString text = QString::fromUtf8(bytes);
+    // The surface's pixels are the picture's user units; its width and height are given in
+    // millimetres for 96 dots an inch, as browsers take them.
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1000, 700));
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"264.583mm\" height=\"185.208mm\"")));
     for (const char* name :
          {"Žilina", "&lt;a&amp;b&gt;", "ďateľ 12", "veľmi dlhý názov vrchola", "650", "99", "-3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
 
     // Rendered, each vertex's centre has the window's colour: the selected one light red,
     // the others green.
-    QImage rendered(renderer.defaultSize(), QImage::Format_RGB32);
+    QImage rendered(1000, 700, QImage::Format_RGB32);
     rendered.fill(Qt::black);
     QPainter painter(&rendered);
     renderer.render(&painter);

@@ -117,7 +117,9 @@ TEST_F(CliInfo, missingOrUnknownFile_isRefusedNamingTheFile)
         QString file;
         const char* fault;
     };
-    for (const Case& c : {Case{path(QStringLiteral("nie.dat")), ""},
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("priecinok.dat")));
+    for (const Case& c : {Case{path(QStringLiteral("nie.dat")), "neexistuje"},
+                          Case{path(QStringLiteral("priecinok.dat")), "je to priečinok"},
                           Case{path(QStringLiteral("g.txt")), "neznámy formát"},
                           Case{path(QStringLiteral("g")), "nemá príponu"}}) {
         const CliResult r = runCli({QStringLiteral("info"), c.file});

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"vertexBeyondGraph", {"nakresli", "g.dat", "o.png", "--oznac", "3"}},
         UsageCase{"ratioZero", {"nakresli", "g.dat", "o.png", "--mierka", "0"}},
         UsageCase{"ratioNotNumber", {"nakresli", "g.dat", "o.png", "--mierka", "dva"}}),
-    [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<UsageCase>& param) { return param.param.what; });
 
 TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
 {
