@@ -7,6 +7,15 @@ set(RHK31_SCREENSHOT_URL "https://example.org/rhk31/screenshot.png"
     CACHE STRING "Web address of the screenshot named in the AppStream metainfo")
 
 install(TARGETS rhk31 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command-line companion and its Slovak manual page, compressed as Debian keeps them.
+install(TARGETS rhk31-graf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Compressed when configuring, so that every build preset installs it.
+set(RHK31_GRAF_MAN ${PROJECT_BINARY_DIR}/rhk31-graf.1.gz)
+execute_process(COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/rhk31-graf.1
+                OUTPUT_FILE ${RHK31_GRAF_MAN} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/packaging/rhk31-graf.1)
+install(FILES ${RHK31_GRAF_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${RHK31_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${RHK31_APP_ID}.metainfo.xml.in

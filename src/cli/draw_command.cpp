@@ -4,7 +4,7 @@
 #include "cli/graph_files.h"
 #include "cli/svg_canvas.h"
 #include "model/graph.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -23,10 +23,13 @@ void writeOutput(const QString& path, Write&& write)
         const std::string unableToCreate = "Unable to create file \"" + toNativePath(path) + "\"";
         if (e.what() != unableToCreate)
             throw;
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá vytvoriť: je to priečinok, alebo sa "
-                                       "do jeho priečinka nedá zapisovať.")
-                            .arg(path)
-                            .toStdString());
+        const QFileInfo file(path);
+        const QString why = file.isDir() ? QStringLiteral("je to priečinok")
+                            : file.exists() && !file.isWritable()
+                                ? QStringLiteral("nemáte právo ho prepísať")
+                                : QStringLiteral("do jeho priečinka sa nedá zapisovať");
+        throw FileError(
+            QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.").arg(path, why).toStdString());
     }
 }
 } // namespace

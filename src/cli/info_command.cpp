@@ -4,7 +4,7 @@
 #include "cli/graph_summary.h"
 #include "cli/printable_name.h"
 #include "model/graph.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 
 #include <QImage>
 

@@ -7,7 +7,7 @@
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 #include "model/graph.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 
 #include <QCoreApplication>
 #include <QImage>

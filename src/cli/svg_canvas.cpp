@@ -1,7 +1,6 @@
 #include "cli/svg_canvas.h"
 
-#include "qtplatform/painter_drawing.h"
-#include "qtplatform/qpainter_canvas.h"
+#include "qtplatform/raster/painter_drawing.h"
 
 #include <QApplication>
 #include <QSvgGenerator>

@@ -90,8 +90,7 @@ TEST_F(CliConvert, outputThatIsAFolder_isRefusedInSlovak)
     const CliResult r = runCli({QStringLiteral("preved"), path("in.dat"), path("folder.dat")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(QString::fromUtf8(r.err),
-              QStringLiteral("rhk31-graf: Súbor „%1“ sa nedá vytvoriť: je to priečinok, alebo sa "
-                             "do jeho priečinka nedá zapisovať.\n")
+              QStringLiteral("rhk31-graf: Súbor „%1“ sa nedá zapísať: je to priečinok.\n")
                   .arg(path("folder.dat")));
 }
 } // namespace

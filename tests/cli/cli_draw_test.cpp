@@ -1,7 +1,7 @@
 #include "cli/cli_runner.h"
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,12 @@ struct DrawCase
     QSize size;
     int selected; // 0: none
 };
+
+// Test names say the case; gtest prints the parameter by it too.
+void PrintTo(const DrawCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 // The PNG next to the window's own surface for the same file, size and selection.
 class CliDrawLikeWindow : public WindowTest, public ::testing::WithParamInterface<DrawCase>

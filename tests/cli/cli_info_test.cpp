@@ -1,7 +1,7 @@
 #include "cli/cli_runner.h"
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
-#include "qtplatform/qt_canvas.h"
+#include "qtplatform/raster/qt_canvas.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>

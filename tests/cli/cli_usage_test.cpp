@@ -9,6 +9,12 @@ struct UsageCase
     QStringList arguments;
 };
 
+// Test names say the case; gtest prints the parameter by it too.
+void PrintTo(const UsageCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class CliUsage : public CliTest, public ::testing::WithParamInterface<UsageCase>
 {
 };
