@@ -53,7 +53,7 @@ TEST_P(CliConvert, roundTrip_givesBackTheSameBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CliConvert, ::testing::Values("dat"));
+INSTANTIATE_TEST_SUITE_P(Formats, CliConvert, ::testing::Values("dat", "graphml", "json"));
 
 TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
 {
@@ -92,5 +92,20 @@ TEST_F(CliConvert, outputThatIsAFolder_isRefusedInSlovak)
     EXPECT_EQ(QString::fromUtf8(r.err),
               QStringLiteral("rhk31-graf: Súbor „%1“ sa nedá zapísať: je to priečinok.\n")
                   .arg(path("folder.dat")));
+}
+// The text formats refuse a name that is not UTF-8 rather than change it.
+TEST_F(CliConvert, nameATextFormatCannotCarry_isRefusedWithNoOutput)
+{
+    QByteArray bytes = worked37;
+    bytes[5] = '\xff'; // the name of vertex 1
+    write(QStringLiteral("in.dat"), bytes);
+    for (const char* out : {"out.graphml", "out.json"}) {
+        const CliResult r = runCli({QStringLiteral("preved"), path("in.dat"), path(out)});
+        EXPECT_EQ(r.exitCode, 1) << out;
+        const QString err = QString::fromUtf8(r.err);
+        EXPECT_TRUE(err.startsWith(QStringLiteral("rhk31-graf: "))) << err.toStdString();
+        EXPECT_TRUE(err.contains(path(out))) << err.toStdString();
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("in.dat")});
+    }
 }
 } // namespace

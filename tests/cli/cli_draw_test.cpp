@@ -204,4 +204,24 @@ TEST_F(CliDraw, pictureReplacesAnExistingFileWhole)
     EXPECT_EQ(drawn.size(), QSize(706, 493));
     EXPECT_EQ(entries(), (QStringList{"graf.dat", "out.png"}));
 }
+// Every format the graph is read from gives the same picture.
+TEST_F(CliDraw, otherInputFormats_drawTheSamePixels)
+{
+    const CliResult fromDat = runCli({QStringLiteral("nakresli"), path("graf.dat"), path("dat.png"),
+                                      QStringLiteral("--oznac"), QStringLiteral("3")});
+    ASSERT_EQ(fromDat.exitCode, 0) << fromDat.err.toStdString();
+    QImage expected;
+    ASSERT_TRUE(expected.load(path("dat.png"), "PNG"));
+    for (const QString& format : {QStringLiteral("graphml"), QStringLiteral("json")}) {
+        const QString converted = path(QStringLiteral("graf.") + format);
+        ASSERT_EQ(runCli({QStringLiteral("preved"), path("graf.dat"), converted}).exitCode, 0);
+        const QString png = path(format + QStringLiteral(".png"));
+        const CliResult r =
+            runCli({QStringLiteral("nakresli"), converted, png, QStringLiteral("--oznac"), "3"});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QImage drawn;
+        ASSERT_TRUE(drawn.load(png, "PNG"));
+        EXPECT_EQ(differingPixels(drawn, expected), 0) << format.toStdString();
+    }
+}
 } // namespace
