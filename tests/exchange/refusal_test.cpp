@@ -2,7 +2,7 @@
 // fault; a refused write leaves no file behind and an existing output as it was.
 
 #include "exchange/graph_exchange.h"
-#include "fuzz/null_canvas.h"
+#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,10 @@ const WriteCase writeCases[] = {
      "obsahuje znak U+0001, ktorý formát GraphML nedokáže zapísať."},
     {"GraphMLNul", GraphFormat::GraphML, "graphml", std::string("\0", 1),
      "obsahuje znak U+0000, ktorý formát GraphML nedokáže zapísať."},
+    {"DotBadUtf8", GraphFormat::Dot, "dot", "\xFF",
+     "nie je platný text UTF-8, formát DOT ho nedokáže zapísať."},
+    {"DotNul", GraphFormat::Dot, "dot", std::string("a\0b", 3),
+     "obsahuje znak U+0000, ktorý formát DOT nedokáže zapísať."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, WriteRefusal, ::testing::ValuesIn(writeCases),
@@ -149,8 +153,47 @@ const ReadCase readCases[] = {
     {"GraphMLNoY", GraphFormat::GraphML, "graphml",
      graphmlHead + R"(<node id="a"><data key="d0">1</data></node></graph></graphml>)",
      "GraphML: vrchol 1 (riadok 1) nemá súradnicu „y“."},
+    {"DotSyntax", GraphFormat::Dot, "dot", "digraph {\n a -> ;\n}",
+     "DOT: chyba syntaxe na riadku 2 pri „;“."},
+    {"DotEmpty", GraphFormat::Dot, "dot", "// nothing\n",
+     "DOT: Graphviz v ňom nenašiel žiadny graf."},
+    {"DotNul", GraphFormat::Dot, "dot", std::string("digraph { a }\0", 14),
+     "DOT: obsahuje nulový bajt (na pozícii 14)."},
+    {"DotPosTooLarge", GraphFormat::Dot, "dot", R"(digraph { a [pos="2147483648,0"] })",
+     "DOT: vrchol 1 („a“) má súradnicu x, ktorá má hodnotu 2147483648, ktorá nie je 32-bitové "
+     "celé číslo (od -2147483648 do 2147483647)."},
+    {"DotPosYTurnedTooLarge", GraphFormat::Dot, "dot", R"(digraph { a [pos="0,-2147483648!"] })",
+     "DOT: vrchol 1 („a“) má súradnicu y, ktorá má hodnotu 2147483648, ktorá nie je 32-bitové "
+     "celé číslo (od -2147483648 do 2147483647)."},
+    {"DotPosHuge", GraphFormat::Dot, "dot", R"(digraph { a [pos="1e300,0"] })",
+     "DOT: vrchol 1 („a“) má súradnicu x, ktorá je mimo 32 bitov."},
+    {"DotPosMalformed", GraphFormat::Dot, "dot", R"(digraph { a [pos="1;2"] })",
+     "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"1;2\"."},
+    {"DotWeightTooLarge", GraphFormat::Dot, "dot",
+     R"(digraph { a [pos="0,0"]; a -> a [weight=-2147483649] })",
+     "DOT: hrana z „a“ do „a“ má váhu weight, ktorá má hodnotu -2147483649, ktorá nie je "
+     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+    {"DotLabelWeightTooLarge", GraphFormat::Dot, "dot",
+     R"(digraph { a [pos="0,0"]; a -> a [label="99999999999"] })",
+     "DOT: hrana z „a“ do „a“ má váhu label, ktorá má hodnotu 99999999999, ktorá nie je "
+     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
                          [](const auto& param) { return std::string(param.param.label); });
+// cgraph keeps its parser's state between files: a refused file must not spoil the next one.
+TEST_F(TempFolderTest, dotReadAfterASyntaxErrorWorks)
+{
+    const std::string bad = "digraph { a -> -> }";
+    const std::string good = R"(digraph { b [pos="3,-4"]; b -> b [label=2] })";
+    NullCanvas canvas;
+    EXPECT_THROW(
+        readGraph(zapis("bad.dot", Bytes(bad.begin(), bad.end())), GraphFormat::Dot, &canvas),
+        FileError);
+    const auto graph =
+        readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot, &canvas);
+    ASSERT_EQ(graph->PocetVrcholov, 1);
+    EXPECT_EQ(graph->Vrcholy->Nazov, "b");
+    EXPECT_EQ(graph->Vrcholy->Y, 4);
+}
 } // namespace

@@ -17,8 +17,10 @@ struct FormatCase
     const char* extension;
 };
 
-const FormatCase formats[] = {
-    {GraphFormat::Dat, "dat"}, {GraphFormat::Json, "json"}, {GraphFormat::GraphML, "graphml"}};
+const FormatCase formats[] = {{GraphFormat::Dat, "dat"},
+                              {GraphFormat::Json, "json"},
+                              {GraphFormat::GraphML, "graphml"},
+                              {GraphFormat::Dot, "dot"}};
 
 class RoundTrip : public TempFolderTest,
                   public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>
