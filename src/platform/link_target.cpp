@@ -8,6 +8,18 @@
 namespace {
 // As many links as the system itself follows before it reports a loop.
 constexpr int linkLimit = 40;
+
+// A link planted by someone else in a shared folder (sticky and writable by all, such as
+// the temporary folder) is not followed, so that it cannot steer the save to another file.
+bool followed(const std::filesystem::path& link, const struct stat& info)
+{
+    const std::filesystem::path parent = link.parent_path();
+    struct stat folder = {};
+    if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
+        return true;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
+}
 } // namespace
 
 std::optional<std::string> fileBehindLinks(std::string path)
@@ -18,6 +30,8 @@ std::optional<std::string> fileBehindLinks(std::string path)
         // be searched) is where the opening would stop; creating the file reports it.
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
+        if (!followed(path, info))
+            return std::nullopt;
         char link[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
         if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link)

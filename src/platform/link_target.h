@@ -4,6 +4,7 @@
 #include <string>
 
 // The file that opening `path` for writing would write or create: symbolic links are
-// followed, also one that points to a file that does not exist yet. Empty when the links
-// form a loop (or a chain too long to follow), where opening would fail.
+// followed, also one that points to a file that does not exist yet. Empty where opening
+// would refuse: the links form a loop (or a chain too long to follow), or a link in a
+// shared folder belongs to neither the user nor the folder's owner.
 std::optional<std::string> fileBehindLinks(std::string path);

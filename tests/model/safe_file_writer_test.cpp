@@ -460,6 +460,30 @@ INSTANTIATE_TEST_SUITE_P(
         Odkazy{"loopOfTwo", {{"a.dat", "b.dat"}, {"b.dat", "a.dat"}}, nullptr},
         Odkazy{"loopOnItself", {{"a.dat", "a.dat"}}, nullptr}));
 
+// As opening refuses it: a link in a shared folder that belongs to neither the user nor the
+// folder's owner could steer the save to a file of the user's elsewhere.
+TEST_F(SafeWriterAsRoot, aLinkOfAnotherUserInASharedFolderIsNotFollowed)
+{
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const std::string subor = zapis("subor.dat", vzor(7));
+    fs::create_symlink("subor.dat", folder / "podhodeny.dat");
+    fs::create_symlink("subor.dat", folder / "vlastny.dat");
+    ASSERT_EQ(::lchown(cesta("podhodeny.dat").c_str(), nikto, nikto), 0);
+
+    try {
+        uloz(cesta("podhodeny.dat"), vzor(9));
+        ADD_FAILURE() << "followed the other user's link";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), nemozemVytvorit(cesta("podhodeny.dat")));
+    }
+    EXPECT_EQ(precitaj(subor), vzor(7));
+    EXPECT_TRUE(fs::is_symlink(folder / "podhodeny.dat"));
+
+    uloz(cesta("vlastny.dat"), vzor(9));
+    EXPECT_EQ(precitaj(subor), vzor(9)) << "the user's own link is followed";
+    EXPECT_TRUE(fs::is_symlink(folder / "vlastny.dat"));
+}
+
 TEST_F(SafeWriter, danglingAbsoluteLinkMakesTheNamedFile)
 {
     fs::create_symlink(folder / "novy.dat", folder / "odkaz.dat");
