@@ -101,7 +101,7 @@ Vysledok vDetskomProcese(const std::function<void()>& ulozenie, Podmienky ako)
         ::close(rura[0]);
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{ako.limitSuboru, ako.limitSuboru};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+        if ((ako.limitSuboru != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ||
             (ako.bezBezmennych && !bezBezmennychSuborov()))
             ::_exit(3);
         if (ako.nikto &&
