@@ -129,6 +129,8 @@ void TForm1::connectHandlers()
     Image1->onMouseUp = [this](TMouseButton b, TShiftState s, std::int32_t x, std::int32_t y) {
         Image1MouseUp(Image1, b, s, x, y);
     };
+    // A screen of another ratio remakes the bitmap: it is drawn again as after a resize.
+    Image1->onDevicePixelRatioChange = [this] { FormResize(this); };
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

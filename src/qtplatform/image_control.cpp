@@ -1,16 +1,15 @@
 #include "qtplatform/image_control.h"
 
 #include "qtplatform/error_handling.h"
+#include "qtplatform/raster/surface_bitmap.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
-// The bitmap format the canvas draws in; opaque, 32 bits a pixel.
-constexpr QImage::Format bitmapFormat = QImage::Format_RGB32;
-
 std::int32_t coordinate(qreal v)
 {
     return static_cast<std::int32_t>(std::floor(v));
@@ -30,9 +29,8 @@ void ImageControl::ensureBitmap()
     if (canvas_)
         return;
     bitmapSize_ = QSize(std::max(width(), 0), std::max(height(), 0));
-    bitmap_ = QImage(bitmapSize_, bitmapFormat);
-    if (!bitmap_.isNull())
-        bitmap_.fill(Qt::white);
+    ratio_ = devicePixelRatioF();
+    bitmap_ = makeSurfaceBitmap(bitmapSize_, ratio_);
     canvas_ = std::make_unique<QtCanvas>(bitmap_, [this] { scheduleRepaint(); });
 }
 
@@ -69,14 +67,26 @@ void ImageControl::resizeBitmap(int newWidth, int newHeight)
     bitmapSize_ = QSize(newWidth, newHeight);
     canvas_->finishPainting();
     // The picture keeps its top-left part; new area starts white.
-    QImage resized(newWidth, newHeight, bitmapFormat);
-    resized.fill(Qt::white);
+    QImage resized = makeSurfaceBitmap(bitmapSize_, ratio_);
     if (!bitmap_.isNull() && !resized.isNull()) {
         QPainter p(&resized);
         p.drawImage(0, 0, bitmap_);
     }
     bitmap_ = std::move(resized);
     scheduleRepaint();
+}
+
+void ImageControl::setBitmapDevicePixelRatio(qreal ratio)
+{
+    ensureBitmap();
+    if (ratio == ratio_ || !(ratio > 0))
+        return;
+    canvas_->finishPainting();
+    ratio_ = ratio;
+    bitmap_ = makeSurfaceBitmap(bitmapSize_, ratio_);
+    scheduleRepaint();
+    if (onDevicePixelRatioChange)
+        onDevicePixelRatioChange();
 }
 
 void ImageControl::setBitmapWidth(int newWidth)
@@ -91,6 +101,22 @@ void ImageControl::setBitmapHeight(int newHeight)
     resizeBitmap(bitmapSize_.width(), newHeight);
 }
 
+bool ImageControl::event(QEvent* event)
+{
+    // Qt 6.4 tells a widget that its window went to another screen; later versions also
+    // that the ratio changed on the same screen. A window first shown elsewhere than on the
+    // screen it was made for gets its ratio when shown.
+    bool ratioMayDiffer =
+        event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    ratioMayDiffer = ratioMayDiffer || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    const bool handled = QWidget::event(event);
+    if (ratioMayDiffer && canvas_)
+        runHandler([&] { setBitmapDevicePixelRatio(devicePixelRatioF()); });
+    return handled;
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     repaintScheduled_ = false;
@@ -99,7 +125,7 @@ void ImageControl::paintEvent(QPaintEvent*)
     if (canvas_) {
         canvas_->finishPainting();
         p.drawImage(0, 0, bitmap_);
-        background -= QRect(QPoint(0, 0), bitmap_.size());
+        background -= QRect(QPoint(0, 0), bitmapSize_);
     }
     // Only what the bitmap leaves uncovered, so that a drag does not fill twice.
     for (const QRect& r : background)

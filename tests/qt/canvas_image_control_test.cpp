@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 TEST(ImageControlCanvas, drawsIntoTheNewBitmapAfterAResize)
 {
@@ -34,6 +36,52 @@ TEST(ImageControlCanvas, drawsIntoTheNewBitmapAfterAResize)
         graf->Platno = &canvas;
         EXPECT_TRUE(samePixels(expected, control.bitmap())) << size.width() << "x" << size.height();
     }
+}
+
+// The bitmap at another device pixel ratio: the same canvas, the same logical size, the
+// pixels of a QPainter drawing at that ratio, and the owner asked to redraw once per change.
+TEST(ImageControlCanvas, drawsAtTheRatioItIsGivenInLogicalPixels)
+{
+    ImageControl control;
+    control.resize(defaultSurface);
+    Canvas& canvas = control.canvas();
+    std::unique_ptr<TGraf> graf = randomGraph(&canvas, 40, 22);
+    graf->Oznaceny = graf->DajVrchol(5);
+    int redraws = 0;
+    control.onDevicePixelRatioChange = [&] {
+        ++redraws;
+        graf->Kresli();
+    };
+
+    for (qreal ratio : {2.0, 1.5, 3.0, 1.0}) {
+        control.setBitmapDevicePixelRatio(ratio);
+        ASSERT_EQ(&control.canvas(), &canvas);
+        EXPECT_EQ(canvas.width(), defaultSurface.width());
+        EXPECT_EQ(canvas.height(), defaultSurface.height());
+        EXPECT_EQ(control.bitmap().devicePixelRatio(), ratio);
+        EXPECT_EQ(control.bitmap().width(), std::ceil(defaultSurface.width() * ratio));
+        EXPECT_EQ(control.bitmap().height(), std::ceil(defaultSurface.height() * ratio));
+
+        QImage expected = whiteBitmap(defaultSurface, ratio);
+        QPainterCanvas reference(expected);
+        graf->Platno = &reference;
+        graf->Kresli();
+        reference.finishPainting();
+        graf->Platno = &canvas;
+        EXPECT_TRUE(samePixels(expected, control.bitmap())) << "ratio " << ratio;
+    }
+    EXPECT_EQ(redraws, 4);
+    control.setBitmapDevicePixelRatio(1.0);
+    EXPECT_EQ(redraws, 4) << "the ratio it has already";
+
+    // Resizing keeps the ratio.
+    control.setBitmapDevicePixelRatio(2.0);
+    control.setBitmapWidth(300);
+    control.setBitmapHeight(201);
+    EXPECT_EQ(control.bitmap().size(), QSize(600, 402));
+    EXPECT_EQ(control.bitmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(canvas.width(), 300);
+    EXPECT_EQ(canvas.height(), 201);
 }
 
 TEST(ImageControlCanvas, emptyBitmapDrawsNothingAndRecovers)

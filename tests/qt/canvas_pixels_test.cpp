@@ -1,5 +1,6 @@
 // The pictures of whole graphs, as the program draws them: the fast canvas must leave the
-// very same pixels as a plain QPainter drawing of the same operations.
+// very same pixels as a plain QPainter drawing of the same operations, on bitmaps of every
+// device pixel ratio a desktop gives.
 #include "qt/canvas_surfaces.h"
 #include "shared/graph_scenes.h"
 
@@ -25,14 +26,14 @@ const Scene scenes[] = {
     {"grid3", [](Canvas* c) { return gridGraph(c, 3, 16); }},
 };
 
-class GraphPixels : public ::testing::TestWithParam<std::tuple<QSize, Scene>>
+class GraphPixels : public ::testing::TestWithParam<std::tuple<QSize, Scene, qreal>>
 {
 };
 
 TEST_P(GraphPixels, fastDrawingMatchesQPainterWithAndWithoutSelection)
 {
-    const auto& [size, scene] = GetParam();
-    TwoSurfaces surfaces(size);
+    const auto& [size, scene, ratio] = GetParam();
+    TwoSurfaces surfaces(size, ratio);
     std::unique_ptr<TGraf> graf = scene.make(&surfaces.reference);
     auto redraw = [&] {
         graf->Platno = &surfaces.reference;
@@ -65,16 +66,21 @@ TEST_P(GraphPixels, fastDrawingMatchesQPainterWithAndWithoutSelection)
 std::string graphPixelsName(const ::testing::TestParamInfo<GraphPixels::ParamType>& param)
 {
     const QSize size = std::get<0>(param.param);
+    const qreal ratio = std::get<2>(param.param);
     return std::string(std::get<1>(param.param).name) + "_" + std::to_string(size.width()) + "x" +
-           std::to_string(size.height());
+           std::to_string(size.height()) + (ratio == 1 ? "" : "_at" + ratioName(ratio));
 }
 
 // Every redraw must clear all that the previous one drew, wherever it was: vertices jump
 // about between redraws, so nothing of an old line, label or circle may survive.
-TEST(GraphPixelsOverTime, redrawsLeaveNothingBehind)
+class GraphPixelsOverTime : public ::testing::TestWithParam<qreal>
+{
+};
+
+TEST_P(GraphPixelsOverTime, redrawsLeaveNothingBehind)
 {
     for (QSize size : {defaultSurface, maximisedSurface}) {
-        TwoSurfaces surfaces(size);
+        TwoSurfaces surfaces(size, GetParam());
         std::unique_ptr<TGraf> graf = randomGraph(&surfaces.reference, 12, 31);
         std::mt19937 random(5);
         for (int round = 0; round < 30; ++round) {
@@ -94,6 +100,9 @@ TEST(GraphPixelsOverTime, redrawsLeaveNothingBehind)
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, GraphPixels,
                          ::testing::Combine(::testing::Values(defaultSurface, maximisedSurface),
-                                            ::testing::ValuesIn(scenes)),
+                                            ::testing::ValuesIn(scenes),
+                                            ::testing::ValuesIn(surfaceRatios)),
                          graphPixelsName);
+INSTANTIATE_TEST_SUITE_P(Ratios, GraphPixelsOverTime, ::testing::ValuesIn(surfaceRatios),
+                         [](const auto& param) { return ratioName(param.param); });
 } // namespace

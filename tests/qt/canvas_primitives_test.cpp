@@ -1,5 +1,6 @@
 // Single canvas operations, the fast canvas against a plain QPainter drawing: lines of every
-// direction, length and place, texts, ellipses and fills, at the edges and beyond.
+// direction, length and place, texts, ellipses and fills, at the edges and beyond, on bitmaps
+// of every device pixel ratio a desktop gives (each suite runs at 1, 1.5 and 2).
 #include "qt/canvas_surfaces.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,23 @@
 #include <vector>
 
 namespace {
+// The device pixel ratio is each test's parameter.
+class AtRatio : public ::testing::TestWithParam<qreal>
+{
+};
+class LinePixels : public AtRatio
+{
+};
+class TextPixels : public AtRatio
+{
+};
+class EllipsePixels : public AtRatio
+{
+};
+class CanvasPixels : public AtRatio
+{
+};
+
 // ---- One-pixel lines -------------------------------------------------------------------
 
 struct Line
@@ -29,9 +47,9 @@ void drawLines(TwoSurfaces& surfaces, const std::vector<Line>& lines)
     });
 }
 
-TEST(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
+TEST_P(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const QPoint centre(353, 246);
     for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 300.0, 5000.0}) {
         for (int step = 0; step < 96; ++step) {
@@ -47,9 +65,9 @@ TEST(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
     }
 }
 
-TEST(LinePixels, axesDiagonalsAndPointsAtTheEdges)
+TEST_P(LinePixels, axesDiagonalsAndPointsAtTheEdges)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const std::int32_t w = defaultSurface.width();
     const std::int32_t h = defaultSurface.height();
     const std::vector<Line> lines = {
@@ -72,10 +90,10 @@ TEST(LinePixels, axesDiagonalsAndPointsAtTheEdges)
     }
 }
 
-TEST(LinePixels, endsFarOffTheSurfaceAndAtTheLimitsOfTheRange)
+TEST_P(LinePixels, endsFarOffTheSurfaceAndAtTheLimitsOfTheRange)
 {
     for (QSize size : {defaultSurface, maximisedSurface}) {
-        TwoSurfaces surfaces(size);
+        TwoSurfaces surfaces(size, GetParam());
         const std::int32_t w = size.width();
         const std::vector<Line> lines = {
             {-100000, 5, 800, 300},
@@ -102,9 +120,9 @@ TEST(LinePixels, endsFarOffTheSurfaceAndAtTheLimitsOfTheRange)
 }
 
 // Many random lines, most of them cut by the edges, compared in small batches.
-TEST(LinePixels, randomLinesAcrossAndAroundTheSurface)
+TEST_P(LinePixels, randomLinesAcrossAndAroundTheSurface)
 {
-    TwoSurfaces surfaces(QSize(97, 61));
+    TwoSurfaces surfaces(QSize(97, 61), GetParam());
     std::mt19937 random(2024);
     auto coordinate = [&](int kind, std::int32_t extent) -> std::int32_t {
         switch (kind) {
@@ -143,9 +161,9 @@ void drawBusyBackground(Canvas& c)
     }
 }
 
-TEST(TextPixels, labelsAtTheEdgesAndAtNegativeCoordinates)
+TEST_P(TextPixels, labelsAtTheEdgesAndAtNegativeCoordinates)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const std::int32_t w = defaultSurface.width();
     const std::int32_t h = defaultSurface.height();
     const char* texts[] = {"7", "-13", "2147483647", "Vrchol42", ""};
@@ -164,9 +182,9 @@ TEST(TextPixels, labelsAtTheEdgesAndAtNegativeCoordinates)
     EXPECT_TRUE(surfaces.same());
 }
 
-TEST(TextPixels, overlappingLabelsInTheirOwnColours)
+TEST_P(TextPixels, overlappingLabelsInTheirOwnColours)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const TColor colours[] = {
         clBlack, clRed, clWhite, TColor{116, 221, 83}, TColor{238, 120, 100}, TColor{0, 0, 255}};
     surfaces.draw([&](Canvas& c) {
@@ -185,9 +203,9 @@ TEST(TextPixels, overlappingLabelsInTheirOwnColours)
 
 // Glyphs that reach outside their box blend with what lies there; such texts must still
 // come out as QPainter draws them, also at the edges.
-TEST(TextPixels, textsWhoseGlyphsLeaveTheirBox)
+TEST_P(TextPixels, textsWhoseGlyphsLeaveTheirBox)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const std::string longName(255, 'W');
     const std::string texts[] = {"jgpqy", "Žltý kôň ďaleko", "ŠČŤŽÁ",
                                  "f",     "\xCC\x81",        "Vrchol\xCC\x81\xCC\x81\xCC\x81",
@@ -210,9 +228,9 @@ TEST(TextPixels, textsWhoseGlyphsLeaveTheirBox)
 
 // ---- Ellipses ---------------------------------------------------------------------------
 
-TEST(EllipsePixels, everySizeAndPlaceInTheirColours)
+TEST_P(EllipsePixels, everySizeAndPlaceInTheirColours)
 {
-    TwoSurfaces surfaces(QSize(400, 300));
+    TwoSurfaces surfaces(QSize(400, 300), GetParam());
     std::vector<QSize> boxes;
     for (int side = 1; side <= 40; ++side)
         boxes.push_back(QSize(side, side));
@@ -239,9 +257,9 @@ TEST(EllipsePixels, everySizeAndPlaceInTheirColours)
 
 // More kinds of circle and more texts than the canvas keeps rendered (limits made small, so
 // that they are passed many times over): what it lets go of must come back the same.
-TEST(CanvasPixels, moreCirclesAndTextsThanAreKept)
+TEST_P(CanvasPixels, moreCirclesAndTextsThanAreKept)
 {
-    TwoSurfaces surfaces(defaultSurface, CanvasCacheLimits{20'000, 8});
+    TwoSurfaces surfaces(defaultSurface, GetParam(), CanvasCacheLimits{20'000, 8});
     surfaces.draw([](Canvas& c) {
         for (int i = 0; i < 300; ++i) {
             c.setBrushColor(TColor{std::uint8_t(i), std::uint8_t(i / 3), 200});
@@ -257,9 +275,9 @@ TEST(CanvasPixels, moreCirclesAndTextsThanAreKept)
     EXPECT_TRUE(surfaces.same());
 }
 
-TEST(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
+TEST_P(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const std::int32_t boxes[][4] = {{INT_MIN, INT_MIN, INT_MIN + 20, INT_MIN + 20},
                                      {INT_MAX - 20, 10, INT_MAX, 30},
                                      {-2000000, 100, -1999980, 120},
@@ -275,9 +293,9 @@ TEST(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
 
 // ---- Everything mixed --------------------------------------------------------------------
 
-TEST(CanvasPixels, randomOperationsInRandomStates)
+TEST_P(CanvasPixels, randomOperationsInRandomStates)
 {
-    TwoSurfaces surfaces(QSize(211, 157));
+    TwoSurfaces surfaces(QSize(211, 157), GetParam());
     std::mt19937 random(99);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     auto coordinate = [&](std::int32_t extent) -> std::int32_t {
@@ -343,9 +361,9 @@ TEST(CanvasPixels, randomOperationsInRandomStates)
     }
 }
 
-TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
+TEST_P(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
 {
-    TwoSurfaces surfaces(defaultSurface);
+    TwoSurfaces surfaces(defaultSurface, GetParam());
     const std::int32_t rects[][4] = {
         {-10, -10, 20, 20},     {700, 480, 800, 600}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
         {100, 100, 100, 200},   {300, 300, 200, 400}, {INT_MIN, 5, -1, 6},
@@ -363,7 +381,7 @@ TEST(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)
 
 // A white fill must erase whatever was drawn since the last one, also where it only covers
 // part of the drawing.
-TEST(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
+TEST_P(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
 {
     const std::function<void(Canvas&)> drawings[] = {
         [](Canvas& c) {
@@ -400,7 +418,7 @@ TEST(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
     int i = 0;
     for (const auto& drawing : drawings) {
         for (const auto& f : fills) {
-            TwoSurfaces surfaces(defaultSurface);
+            TwoSurfaces surfaces(defaultSurface, GetParam());
             surfaces.draw([&](Canvas& c) {
                 c.fillRect(0, 0, 706, 493);
                 drawing(c);
@@ -421,9 +439,9 @@ TEST(CanvasPixels, whiteFillsEraseEveryKindOfDrawing)
 
 // Lines of every slope and width, cut by white fills of every shape: the fills must erase
 // exactly what QPainter's erase, whatever the fast canvas knows of the white parts.
-TEST(CanvasPixels, randomLinesUnderRandomWhiteFills)
+TEST_P(CanvasPixels, randomLinesUnderRandomWhiteFills)
 {
-    TwoSurfaces surfaces(QSize(150, 97));
+    TwoSurfaces surfaces(QSize(150, 97), GetParam());
     std::mt19937 random(77);
     auto in = [&](std::int32_t low, std::int32_t high) {
         return std::uniform_int_distribution<std::int32_t>(low, high)(random);
@@ -448,4 +466,13 @@ TEST(CanvasPixels, randomLinesUnderRandomWhiteFills)
         ASSERT_TRUE(surfaces.same()) << "round " << round;
     }
 }
+std::string ratioTestName(const ::testing::TestParamInfo<qreal>& param)
+{
+    return ratioName(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, LinePixels, ::testing::ValuesIn(surfaceRatios), ratioTestName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TextPixels, ::testing::ValuesIn(surfaceRatios), ratioTestName);
+INSTANTIATE_TEST_SUITE_P(Ratios, EllipsePixels, ::testing::ValuesIn(surfaceRatios), ratioTestName);
+INSTANTIATE_TEST_SUITE_P(Ratios, CanvasPixels, ::testing::ValuesIn(surfaceRatios), ratioTestName);
 } // namespace

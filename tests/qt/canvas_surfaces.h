@@ -5,22 +5,37 @@
 
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"
+#include "qtplatform/raster/surface_bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
 
 inline constexpr QSize defaultSurface(706, 493);
 inline constexpr QSize maximisedSurface(1821, 1080);
 
-inline QImage whiteBitmap(QSize size)
+// The device pixel ratios the surfaces are drawn at: none, a fractional desktop scale and a
+// doubled one.
+inline constexpr qreal surfaceRatios[] = {1.0, 1.5, 2.0};
+
+// "1", "1_5", "2": for the names of parameterised tests.
+inline std::string ratioName(qreal ratio)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+    std::string name = QString::number(ratio).toStdString();
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+// A white bitmap of this logical size at this device pixel ratio.
+inline QImage whiteBitmap(QSize size, qreal ratio = 1)
+{
+    return makeSurfaceBitmap(size, ratio);
 }
 
 // How many pixels differ, and where and how the first one does.
@@ -33,6 +48,9 @@ inline ::testing::AssertionResult samePixels(const QImage& expected, const QImag
     for (int y = 0; y < expected.height(); ++y) {
         const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        // Most rows are equal, and most tests compare thousands of bitmaps.
+        if (std::memcmp(e, a, expected.width() * sizeof(QRgb)) == 0)
+            continue;
         for (int x = 0; x < expected.width(); ++x) {
             if (e[x] == a[x])
                 continue;
@@ -55,8 +73,8 @@ inline ::testing::AssertionResult samePixels(const QImage& expected, const QImag
 class TwoSurfaces
 {
 public:
-    explicit TwoSurfaces(QSize size, CanvasCacheLimits limits = {})
-        : referenceBitmap_(whiteBitmap(size)), fastBitmap_(whiteBitmap(size)),
+    explicit TwoSurfaces(QSize size, qreal ratio = 1, CanvasCacheLimits limits = {})
+        : referenceBitmap_(whiteBitmap(size, ratio)), fastBitmap_(whiteBitmap(size, ratio)),
           reference(referenceBitmap_), fast(fastBitmap_, {}, limits)
     {
     }
@@ -82,7 +100,7 @@ public:
         fastBitmap_.fill(Qt::white);
     }
 
-    QSize size() const { return referenceBitmap_.size(); }
+    QSize size() const { return logicalSizeOf(referenceBitmap_); }
 
 private:
     QImage referenceBitmap_;

@@ -21,12 +21,14 @@ std::pair<QRgb, QRgb> backgroundsBeside(QRgb pen, QRgb brush)
     return {free[0], free[1]};
 }
 
-// The ellipse of the box (margin + offset, width × height) drawn by QPainter on `background`.
-QImage drawn(int width, int height, int margin, QPoint offset, TColor pen, TColor brush,
+// The ellipse of the box (margin + offset, width × height) drawn by QPainter on `background`,
+// on a bitmap of `scale` device pixels to a logical one.
+QImage drawn(int width, int height, int scale, int margin, QPoint offset, TColor pen, TColor brush,
              QRgb background)
 {
-    QImage image(width + 2 * margin + offset.x(), height + 2 * margin + offset.y(),
-                 QImage::Format_RGB32);
+    QImage image((width + 2 * margin + offset.x()) * scale,
+                 (height + 2 * margin + offset.y()) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     QPainter painter(&image);
     const std::int32_t x = margin + offset.x();
@@ -36,9 +38,10 @@ QImage drawn(int width, int height, int margin, QPoint offset, TColor pen, TColo
 }
 } // namespace
 
-const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor pen, TColor brush)
+const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, int scale, TColor pen,
+                                                 TColor brush)
 {
-    const Key key{width, height, opaquePixel(pen), opaquePixel(brush)};
+    const Key key{width, height, scale, opaquePixel(pen), opaquePixel(brush)};
     // A redraw stamps the same circle many times in a row.
     if (last_ != nullptr && key == lastKey_)
         return *last_;
@@ -50,21 +53,23 @@ const EllipseStamps::Stamp& EllipseStamps::stamp(int width, int height, TColor p
     if (stamps_.size() >= maxStamps_)
         stamps_.clear();
     lastKey_ = key;
-    last_ = &stamps_.emplace(key, render(width, height, pen, brush)).first->second;
+    last_ = &stamps_.emplace(key, render(width, height, scale, pen, brush)).first->second;
     return *last_;
 }
 
-EllipseStamps::Stamp EllipseStamps::render(int width, int height, TColor pen, TColor brush)
+EllipseStamps::Stamp EllipseStamps::render(int width, int height, int scale, TColor pen,
+                                           TColor brush)
 {
     // The pen reaches one pixel past the box's right and bottom; the margin leaves room for
     // more, so that any pixel QPainter sets is seen.
     constexpr int margin = 3;
     const auto [backgroundA, backgroundB] = backgroundsBeside(opaquePixel(pen), opaquePixel(brush));
-    const QImage a = drawn(width, height, margin, {}, pen, brush, backgroundA);
-    const QImage b = drawn(width, height, margin, {}, pen, brush, backgroundB);
+    const QImage a = drawn(width, height, scale, margin, {}, pen, brush, backgroundA);
+    const QImage b = drawn(width, height, scale, margin, {}, pen, brush, backgroundB);
     // The same ellipse elsewhere: the stamp holds only if it comes out the same there.
-    const QPoint shift(5, 3);
-    const QImage moved = drawn(width, height, margin, shift, pen, brush, backgroundA);
+    const QPoint logicalShift(5, 3);
+    const QPoint shift = logicalShift * scale;
+    const QImage moved = drawn(width, height, scale, margin, logicalShift, pen, brush, backgroundA);
 
     Stamp stamp;
     stamp.exact = true;
@@ -84,8 +89,8 @@ EllipseStamps::Stamp EllipseStamps::render(int width, int height, TColor pen, TC
                 break;
             }
             Run* last = stamp.runs.empty() ? nullptr : &stamp.runs.back();
-            const int dy = y - margin;
-            const int dx = x - margin;
+            const int dy = y - margin * scale;
+            const int dx = x - margin * scale;
             if (last && last->dy == dy && last->dx + last->length == dx && last->pixel == rowA[x])
                 ++last->length;
             else
@@ -97,16 +102,15 @@ EllipseStamps::Stamp EllipseStamps::render(int width, int height, TColor pen, TC
     return stamp;
 }
 
-void EllipseStamps::draw(const Stamp& stamp, const PixelBuffer& buffer, std::int32_t x,
-                         std::int32_t y)
+void EllipseStamps::draw(const Stamp& stamp, const PixelBuffer& buffer, std::int64_t x,
+                         std::int64_t y)
 {
     for (const Run& run : stamp.runs) {
-        const std::int64_t row = std::int64_t{y} + run.dy;
+        const std::int64_t row = y + run.dy;
         if (row < 0 || row >= buffer.height)
             continue;
-        const std::int64_t left = std::max<std::int64_t>(std::int64_t{x} + run.dx, 0);
-        const std::int64_t right =
-            std::min<std::int64_t>(std::int64_t{x} + run.dx + run.length, buffer.width);
+        const std::int64_t left = std::max<std::int64_t>(x + run.dx, 0);
+        const std::int64_t right = std::min<std::int64_t>(x + run.dx + run.length, buffer.width);
         if (left < right)
             std::fill(buffer.pixels + row * buffer.stride + left,
                       buffer.pixels + row * buffer.stride + right, run.pixel);

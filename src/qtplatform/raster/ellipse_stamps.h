@@ -38,17 +38,19 @@ public:
         bool exact = false; // false: draw this one with QPainter
     };
 
-    // For 1 <= width, height <= maxSide.
-    const Stamp& stamp(int width, int height, TColor pen, TColor brush);
+    // For 1 <= width, height <= maxSide, in logical pixels; the stamp is in device pixels of
+    // a bitmap of `scale` of them to a logical one (its whole device pixel ratio).
+    const Stamp& stamp(int width, int height, int scale, TColor pen, TColor brush);
 
-    // Draws the stamp with the box's top-left corner at (x, y), cut at the buffer's edges.
-    static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int32_t x, std::int32_t y);
+    // Draws the stamp with the box's top-left corner at device pixel (x, y), cut at the
+    // buffer's edges.
+    static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int64_t x, std::int64_t y);
 
 private:
-    static Stamp render(int width, int height, TColor pen, TColor brush);
+    static Stamp render(int width, int height, int scale, TColor pen, TColor brush);
 
     std::size_t maxStamps_;
-    using Key = std::tuple<int, int, std::uint32_t, std::uint32_t>;
+    using Key = std::tuple<int, int, int, std::uint32_t, std::uint32_t>;
     std::map<Key, Stamp> stamps_;
     Key lastKey_{};
     const Stamp* last_ = nullptr;

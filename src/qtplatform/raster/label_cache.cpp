@@ -29,13 +29,15 @@ bool LabelCache::KeyEqual::operator()(const KeyView& a, const KeyView& b) const
     return a.font == b.font && a.brush == b.brush && a.text == b.text;
 }
 
-void LabelCache::setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY)
+void LabelCache::setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY, int scale)
 {
-    if (font == font_ && dotsPerMeterX == dotsPerMeterX_ && dotsPerMeterY == dotsPerMeterY_)
+    if (font == font_ && dotsPerMeterX == dotsPerMeterX_ && dotsPerMeterY == dotsPerMeterY_ &&
+        scale == scale_)
         return;
     font_ = font;
     dotsPerMeterX_ = dotsPerMeterX;
     dotsPerMeterY_ = dotsPerMeterY;
+    scale_ = scale;
     forget();
 }
 
@@ -82,14 +84,13 @@ const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, T
     return *found;
 }
 
-void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x, std::int32_t y)
+void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int64_t x, std::int64_t y)
 {
     // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
     const std::int64_t left = std::max<std::int64_t>(x, 0);
     const std::int64_t top = std::max<std::int64_t>(y, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + box.width(), buffer.width);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{y} + box.height(), buffer.height);
+    const std::int64_t right = std::min<std::int64_t>(x + box.width(), buffer.width);
+    const std::int64_t bottom = std::min<std::int64_t>(y + box.height(), buffer.height);
     if (left >= right || top >= bottom)
         return;
     const std::int64_t width = right - left;
@@ -115,7 +116,8 @@ void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int32_t
 
 QImage LabelCache::blankImage(int width, int height, QImage::Format format) const
 {
-    QImage image(width, height, format);
+    QImage image(width * scale_, height * scale_, format);
+    image.setDevicePixelRatio(scale_);
     if (dotsPerMeterX_ > 0 && dotsPerMeterY_ > 0) {
         image.setDotsPerMeterX(dotsPerMeterX_);
         image.setDotsPerMeterY(dotsPerMeterY_);
@@ -141,8 +143,10 @@ LabelCache::Label LabelCache::render(std::string_view utf8, TColor font, TColor 
     // as coverage.
     const int margin = 2 * std::max(height, 8);
     const QRect box(margin, margin, width, height);
+    const QRect deviceBox(box.topLeft() * scale_, box.size() * scale_);
     QImage opaque = blankImage(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32);
-    QImage clear = blankImage(opaque.width(), opaque.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage clear =
+        blankImage(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     const QColor background = farFrom(font);
     opaque.fill(background);
     clear.fill(Qt::transparent);
@@ -159,7 +163,7 @@ LabelCache::Label LabelCache::render(std::string_view utf8, TColor font, TColor 
         const auto* opaqueRow = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
         const auto* clearRow = reinterpret_cast<const QRgb*>(clear.constScanLine(y));
         for (int x = 0; x < opaque.width(); ++x) {
-            if (box.contains(x, y))
+            if (deviceBox.contains(x, y))
                 continue;
             if (opaqueRow[x] != background.rgb() || qAlpha(clearRow[x]) != 0) {
                 label.fitsBox = false;
@@ -167,6 +171,6 @@ LabelCache::Label LabelCache::render(std::string_view utf8, TColor font, TColor 
             }
         }
     }
-    label.box = opaque.copy(box);
+    label.box = opaque.copy(deviceBox);
     return label;
 }

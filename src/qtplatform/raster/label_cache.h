@@ -36,11 +36,13 @@ public:
 
     // The font and the resolution of the bitmap the labels go to; a change empties the
     // cache.
-    void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY);
+    // The boxes are rendered at `scale` device pixels to a logical one, the bitmap's whole
+    // device pixel ratio.
+    void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY, int scale = 1);
     const Label& label(std::string_view utf8, TColor font, TColor brush);
 
-    // Copies a box with its top-left corner at (x, y), cut at the buffer's edges.
-    static void copy(const QImage& box, const PixelBuffer& buffer, std::int32_t x, std::int32_t y);
+    // Copies a box with its top-left corner at device pixel (x, y), cut at the buffer's edges.
+    static void copy(const QImage& box, const PixelBuffer& buffer, std::int64_t x, std::int64_t y);
 
 private:
     struct Key
@@ -85,12 +87,14 @@ private:
 
     void forget();
     Label render(std::string_view utf8, TColor font, TColor brush) const;
+    // An image of the logical size at the bitmap's resolution and scale.
     QImage blankImage(int width, int height, QImage::Format format) const;
 
     std::int64_t maxPixelCount_;
     QFont font_;
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
+    int scale_ = 1;
     std::unordered_map<Key, Label, KeyHash, KeyEqual> labels_;
     std::array<Recent, recentSize> recent_{};
     std::int64_t pixelCount_ = 0;

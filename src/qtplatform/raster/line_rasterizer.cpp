@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-struct Segment
-{
-    double x1, y1, x2, y2;
-};
-
-// Cuts the segment where it leaves [xmin, xmax] x [ymin, ymax]; false when nothing is
-// left. The ends are moved one after the other, x first, with the same floating-point
-// steps as the raster engine, so that a cut end lands where Qt's does to the last bit.
 bool clipSegment(Segment& s, double xmin, double xmax, double ymin, double ymax)
 {
     if (s.x1 < xmin) {
@@ -54,6 +45,7 @@ bool clipSegment(Segment& s, double xmin, double xmax, double ymin, double ymax)
     return true;
 }
 
+namespace {
 // 26.6 fixed point, truncated toward zero.
 int toFixed6(double v)
 {

@@ -14,3 +14,13 @@
 // fail if a Qt upgrade changes it.
 void drawLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                  std::int32_t y2, std::uint32_t pixel);
+
+struct Segment
+{
+    double x1, y1, x2, y2;
+};
+
+// Cuts the segment where it leaves [xmin, xmax] x [ymin, ymax]; false when nothing is
+// left. The ends are moved one after the other, x first, with the same floating-point
+// steps as the raster engine, so that a cut end lands where Qt's does to the last bit.
+bool clipSegment(Segment& s, double xmin, double xmax, double ymin, double ymax);

@@ -60,16 +60,16 @@ void paintLine(QPainter& painter, const QPen& pen, QPoint from, QPoint to)
     painter.drawLine(from, to);
 }
 
-bool textAnchorTooFar(std::int32_t x, std::int32_t y)
+bool textAnchorTooFar(std::int32_t x, std::int32_t y, qreal ratio)
 {
-    constexpr std::int64_t limit = 1 << 24;
-    return std::abs(std::int64_t{x}) > limit || std::abs(std::int64_t{y}) > limit;
+    const double limit = (1 << 24) / std::max(ratio, 1.0);
+    return std::abs(double(x)) > limit || std::abs(double(y)) > limit;
 }
 
 void paintText(QPainter& painter, TColor font, TColor brush, std::int32_t x, std::int32_t y,
                const QString& text)
 {
-    if (textAnchorTooFar(x, y))
+    if (textAnchorTooFar(x, y, painter.device()->devicePixelRatio()))
         return;
     const QFontMetrics metrics(painter.font());
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());

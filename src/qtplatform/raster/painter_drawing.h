@@ -33,6 +33,7 @@ void paintLine(QPainter& painter, const QPen& pen, QPoint from, QPoint to);
 void paintText(QPainter& painter, TColor font, TColor brush, std::int32_t x, std::int32_t y,
                const QString& text);
 
-// Qt places text in 26.6 fixed point, which does not reach beyond about 2^25 pixels; a text
-// anchored that far away is left out, as it is far off any bitmap.
-bool textAnchorTooFar(std::int32_t x, std::int32_t y);
+// Qt places text in 26.6 fixed point, which does not reach beyond about 2^25 device pixels;
+// a text anchored that far away on a bitmap of this device pixel ratio is left out, as it is
+// far off any bitmap.
+bool textAnchorTooFar(std::int32_t x, std::int32_t y, qreal ratio = 1);

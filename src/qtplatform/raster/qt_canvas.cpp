@@ -2,6 +2,8 @@
 
 #include "qtplatform/raster/line_rasterizer.h"
 #include "qtplatform/raster/painter_drawing.h"
+#include "qtplatform/raster/surface_bitmap.h"
+#include "qtplatform/raster/thick_line_rasterizer.h"
 
 #include <QGuiApplication>
 
@@ -50,12 +52,12 @@ QtCanvas::~QtCanvas()
 
 std::int32_t QtCanvas::width() const
 {
-    return bitmap_.width();
+    return logicalSizeOf(bitmap_).width();
 }
 
 std::int32_t QtCanvas::height() const
 {
-    return bitmap_.height();
+    return logicalSizeOf(bitmap_).height();
 }
 
 void QtCanvas::finishPainting()
@@ -74,8 +76,9 @@ bool QtCanvas::begin()
         return false;
     drawing_ = true;
     font_ = QGuiApplication::font();
-    labels_.setStyle(font_, bitmap_.dotsPerMeterX(), bitmap_.dotsPerMeterY());
-    if (!takesDirectWrites(bitmap_.format()))
+    scale_ = wholeRatioOf(bitmap_);
+    labels_.setStyle(font_, bitmap_.dotsPerMeterX(), bitmap_.dotsPerMeterY(), std::max(scale_, 1));
+    if (!takesDirectWrites(bitmap_.format()) || scale_ == 0)
         return true;
     // bits() makes the bitmap's memory its own first, so QPainter draws into it too.
     buffer_.pixels = reinterpret_cast<std::uint32_t*>(bitmap_.bits());
@@ -99,13 +102,18 @@ void QtCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (!begin())
         return;
     if (direct()) {
-        const std::int32_t left = std::max(x1, 0);
-        const std::int32_t top = std::max(y1, 0);
-        const std::int32_t right = std::min(x2, buffer_.width);
-        const std::int32_t bottom = std::min(y2, buffer_.height);
+        // In device pixels; a bitmap whose device size is no whole multiple of the ratio is
+        // filled to its edge, as QPainter fills it.
+        const std::int64_t s = scale_;
+        const std::int64_t left = std::max<std::int64_t>(x1 * s, 0);
+        const std::int64_t top = std::max<std::int64_t>(y1 * s, 0);
+        const std::int64_t right = std::min<std::int64_t>(x2 * s, buffer_.width);
+        const std::int64_t bottom = std::min<std::int64_t>(y2 * s, buffer_.height);
         if (left >= right || top >= bottom)
             return;
-        fillPixels(buffer_, left, top, right, bottom, opaquePixel(brushColor()));
+        fillPixels(buffer_, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                   static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom),
+                   opaquePixel(brushColor()));
     } else {
         paintFillRect(painter(), brushColor(), x1, y1, x2, y2);
     }
@@ -120,10 +128,11 @@ void QtCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     const std::int64_t h = std::int64_t{y2} - y1;
     if (direct() && penWidth() == 1 && w >= 1 && h >= 1 && w <= EllipseStamps::maxSide &&
         h <= EllipseStamps::maxSide) {
-        const EllipseStamps::Stamp& stamp =
-            ellipses_.stamp(static_cast<int>(w), static_cast<int>(h), penColor(), brushColor());
+        const EllipseStamps::Stamp& stamp = ellipses_.stamp(
+            static_cast<int>(w), static_cast<int>(h), scale_, penColor(), brushColor());
         if (stamp.exact) {
-            EllipseStamps::draw(stamp, buffer_, x1, y1);
+            EllipseStamps::draw(stamp, buffer_, std::int64_t{x1} * scale_,
+                                std::int64_t{y1} * scale_);
             notifyChanged();
             return;
         }
@@ -143,8 +152,10 @@ void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
     current_ = QPoint(x, y);
     if (!begin())
         return;
-    if (direct() && penWidth() == 1)
+    if (direct() && penWidth() == 1 && scale_ == 1)
         drawLine1px(buffer_, from.x(), from.y(), x, y, opaquePixel(penColor()));
+    else if (direct() && penWidth() == 1)
+        drawScaledLine1px(buffer_, from.x(), from.y(), x, y, scale_, opaquePixel(penColor()));
     else
         paintLine(painter(), canvasPen(penColor(), penWidth()), from, current_);
     notifyChanged();
@@ -157,7 +168,7 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     const LabelCache::Label* label =
         direct() ? &labels_.label(utf8, fontColor(), brushColor()) : nullptr;
     if (label != nullptr && label->fitsBox)
-        LabelCache::copy(label->box, buffer_, x, y);
+        LabelCache::copy(label->box, buffer_, std::int64_t{x} * scale_, std::int64_t{y} * scale_);
     else
         paintText(painter(), fontColor(), brushColor(), x, y,
                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -23,6 +23,10 @@ struct CanvasCacheLimits
 // QPainter; wider lines and texts whose glyphs leave their box are QPainter's own. It
 // outlives any change of the bitmap's size: the image control tells it before the bitmap
 // is replaced.
+//
+// It draws in logical pixels on a bitmap of any device pixel ratio (surface_bitmap.h): at a
+// whole ratio the fast pieces write the device pixels QPainter would, at another one every
+// operation is QPainter's.
 class QtCanvas final : public StatefulCanvas
 {
 public:
@@ -51,7 +55,8 @@ private:
     bool begin();
     QPainter& painter();
     void notifyChanged();
-    // Direct writes need 32-bit pixels that an opaque colour simply replaces.
+    // Direct writes need 32-bit pixels that an opaque colour simply replaces, and a whole
+    // number of device pixels to a logical one.
     bool direct() const { return buffer_.pixels != nullptr; }
 
     QImage& bitmap_;
@@ -59,6 +64,7 @@ private:
     QPainter painter_;
     bool drawing_ = false;
     PixelBuffer buffer_;
+    int scale_ = 1; // device pixels to a logical one, while drawing directly
     QFont font_;
     LabelCache labels_;
     EllipseStamps ellipses_;

@@ -1,6 +1,7 @@
 #include "qtplatform/raster/reference/qpainter_canvas.h"
 
 #include "qtplatform/raster/painter_drawing.h"
+#include "qtplatform/raster/surface_bitmap.h"
 
 #include <QGuiApplication>
 
@@ -16,12 +17,12 @@ QPainterCanvas::~QPainterCanvas()
 
 std::int32_t QPainterCanvas::width() const
 {
-    return bitmap_.width();
+    return logicalSizeOf(bitmap_).width();
 }
 
 std::int32_t QPainterCanvas::height() const
 {
-    return bitmap_.height();
+    return logicalSizeOf(bitmap_).height();
 }
 
 void QPainterCanvas::finishPainting()

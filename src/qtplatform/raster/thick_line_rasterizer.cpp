@@ -1,0 +1,226 @@
+#include "qtplatform/raster/thick_line_rasterizer.h"
+
+#include "qtplatform/raster/line_rasterizer.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace {
+// 16.16 fixed point in 64 bits, as the raster engine keeps its edges.
+using Fixed = std::int64_t;
+
+Fixed toFixed(double v)
+{
+    const double scaled = v * 65536.0;
+    if (scaled > double(INT_MAX) * 65536.0)
+        return Fixed{INT_MAX} * 65536;
+    if (scaled < double(INT_MIN) * 65536.0)
+        return Fixed{INT_MIN} * 65536;
+    return static_cast<Fixed>(scaled);
+}
+
+int fixedToInt(Fixed v)
+{
+    return static_cast<int>(v >> 16);
+}
+
+// Steps of an edge can run past 64 bits on the way to the buffer; they wrap as the engine's
+// do.
+Fixed advance(Fixed v, Fixed step, std::int64_t count)
+{
+    return static_cast<Fixed>(static_cast<std::uint64_t>(v) +
+                              static_cast<std::uint64_t>(step) * static_cast<std::uint64_t>(count));
+}
+
+double safeDivide(double x, double y)
+{
+    if (y == 0)
+        return x > 0 ? 1e20 : -1e20;
+    return x / y;
+}
+
+bool sameIn26Dot6(double p1, double p2)
+{
+    return static_cast<int>((p2 - p1) * 64.0) == 0;
+}
+
+QPointF snapTo26Dot6(QPointF p)
+{
+    return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
+}
+
+void fillSpan(const PixelBuffer& buffer, int y, int x1, int x2, std::uint32_t pixel)
+{
+    std::uint32_t* row = buffer.pixels + std::ptrdiff_t{y} * buffer.stride;
+    std::fill(row + x1, row + x2 + 1, pixel);
+}
+
+// An upright band from `top` to `bottom` (both at x), `halfWidth` to each side.
+void fillUpright(const PixelBuffer& buffer, double x, double top, double bottom, double halfWidth,
+                 std::uint32_t pixel)
+{
+    const double right = std::clamp(x + halfWidth, 0.0, double(buffer.width));
+    const double left = std::clamp(x - halfWidth, 0.0, double(buffer.width));
+    top = std::clamp(top, 0.0, double(buffer.height));
+    bottom = std::clamp(bottom, 0.0, double(buffer.height));
+    if (sameIn26Dot6(left, right) || sameIn26Dot6(top, bottom))
+        return;
+    const int firstRow = static_cast<int>(top + 0.5f);
+    const int lastRow = bottom < 0.5f ? -1 : static_cast<int>(bottom - 0.5f);
+    const int firstColumn = static_cast<int>(left + 0.5f);
+    const int lastColumn = right < 0.5f ? -1 : static_cast<int>(right - 0.5f);
+    if (lastColumn < firstColumn)
+        return;
+    for (int y = firstRow; y <= lastRow; ++y)
+        fillSpan(buffer, y, firstColumn, lastColumn, pixel);
+}
+
+// The rows from `y` down to `last` between two edges: `left` and `right` are where they
+// cross the centre of row `y`, in 16.16, and move by their steps from one row to the next.
+// Rows above the buffer are skipped, rows below it cut.
+void fillRows(const PixelBuffer& buffer, int& y, int last, Fixed& left, Fixed& right,
+              Fixed leftStep, Fixed rightStep, std::uint32_t pixel)
+{
+    const int start = std::min(last + 1, 0);
+    if (y < start) {
+        left = advance(left, leftStep, start - y);
+        right = advance(right, rightStep, start - y);
+        y = start;
+    }
+    last = std::min(last, buffer.height - 1);
+    for (; y <= last; ++y) {
+        const int x1 = std::max(fixedToInt(left), 0);
+        const int x2 = std::min(fixedToInt(right), buffer.width - 1);
+        if (x2 >= x1)
+            fillSpan(buffer, y, x1, x2, pixel);
+        left = advance(left, leftStep, 1);
+        right = advance(right, rightStep, 1);
+    }
+}
+
+// A slanted band: the quadrilateral of its four corners, scanned at the centres of the rows
+// from the top corner down, each row from its left edge to its right edge.
+void fillSlanted(const PixelBuffer& buffer, QPointF pa, QPointF pb, double width,
+                 std::uint32_t pixel)
+{
+    if (pa.y() > pb.y())
+        std::swap(pa, pb);
+    QPointF delta = pb - pa;
+    delta *= 0.5f * width;
+    const QPointF perp(delta.y(), -delta.x());
+    const bool fallsRight = pa.x() < pb.x();
+    const QPointF top = snapTo26Dot6(fallsRight ? pa + perp : pa - perp);
+    const QPointF left = snapTo26Dot6(fallsRight ? pa - perp : pb - perp);
+    const QPointF right = snapTo26Dot6(fallsRight ? pb + perp : pa + perp);
+    const QPointF bottom = snapTo26Dot6(fallsRight ? pb - perp : pb + perp);
+
+    const double topLeftSlope = safeDivide(left.x() - top.x(), left.y() - top.y());
+    const double bottomLeftSlope = safeDivide(bottom.x() - left.x(), bottom.y() - left.y());
+    const double topRightSlope = safeDivide(right.x() - top.x(), right.y() - top.y());
+    const double bottomRightSlope = safeDivide(bottom.x() - right.x(), bottom.y() - right.y());
+    const Fixed topLeftStep = toFixed(topLeftSlope);
+    const Fixed topRightStep = toFixed(topRightSlope);
+    const Fixed bottomLeftStep = toFixed(bottomLeftSlope);
+    const Fixed bottomRightStep = toFixed(bottomRightSlope);
+
+    // The last row whose centre lies above each corner; the engine mixes float and double
+    // here, and so must this.
+    auto rowAbove = [](double y) { return y < 0.5f ? -1 : static_cast<int>(y - 0.5f); };
+    const int topRow = static_cast<int>(top.y() + 0.5f);
+    int leftRow = rowAbove(left.y());
+    int rightRow = rowAbove(right.y());
+    int bottomRow = rowAbove(bottom.y());
+    int middleRow = std::min(leftRow, rightRow);
+
+    Fixed leftA =
+        toFixed(top.x() + 0.5f + (static_cast<float>(topRow) + 0.5f - top.y()) * topLeftSlope);
+    Fixed leftB = toFixed(left.x() + 0.5f +
+                          (static_cast<float>(leftRow) + 1.5f - left.y()) * bottomLeftSlope);
+    Fixed rightA =
+        toFixed(top.x() - 0.5f + (static_cast<float>(topRow) + 0.5f - top.y()) * topRightSlope);
+    Fixed rightB = toFixed(right.x() - 0.5f +
+                           (static_cast<float>(rightRow) + 1.5f - right.y()) * bottomRightSlope);
+
+    int y = topRow;
+    fillRows(buffer, y, middleRow, leftA, rightA, topLeftStep, topRightStep, pixel);
+    fillRows(buffer, y, rightRow, leftB, rightA, bottomLeftStep, topRightStep, pixel);
+    fillRows(buffer, y, leftRow, leftA, rightB, topLeftStep, bottomRightStep, pixel);
+    fillRows(buffer, y, bottomRow, leftB, rightB, bottomLeftStep, bottomRightStep, pixel);
+}
+} // namespace
+
+void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width, bool squareCap,
+                   std::uint32_t pixel)
+{
+    if (a == b || !(width > 0.0) || buffer.width <= 0 || buffer.height <= 0)
+        return;
+    QPointF pa = a;
+    QPointF pb = b;
+    if (squareCap) {
+        const QPointF delta = pb - pa;
+        pa -= (0.5f * width) * delta;
+        pb += (0.5f * width) * delta;
+    }
+
+    // Cut to the buffer, widened by how far the band reaches beside the line.
+    const QPointF reach = QPointF(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * width * 0.5;
+    const QPointF clipTopLeft = QPointF(0, 0) - reach;
+    const QPointF clipBottomRight = QPointF(buffer.width, buffer.height) + reach;
+    // As a rectangle of corner and size, whose far edges are the corner plus the size.
+    const double clipWidth = clipBottomRight.x() - clipTopLeft.x();
+    const double clipHeight = clipBottomRight.y() - clipTopLeft.y();
+    Segment cut{pa.x(), pa.y(), pb.x(), pb.y()};
+    if (!std::isfinite(cut.x1) || !std::isfinite(cut.y1) || !std::isfinite(cut.x2) ||
+        !std::isfinite(cut.y2) ||
+        !clipSegment(cut, clipTopLeft.x(), clipTopLeft.x() + clipWidth, clipTopLeft.y(),
+                     clipTopLeft.y() + clipHeight))
+        return;
+    pa = QPointF(cut.x1, cut.y1);
+    pb = QPointF(cut.x2, cut.y2);
+
+    // The width was given relative to the uncut line.
+    const QPointF d0 = a - b;
+    const QPointF d = pa - pb;
+    const double w = d.x() * d.x() + d.y() * d.y();
+    if (w == 0)
+        return;
+    width *= std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) / w);
+
+    if (sameIn26Dot6(pa.y(), pb.y())) {
+        // Level: the same band turned upright.
+        const double x = (pa.x() + pb.x()) * 0.5f;
+        const double dx = std::abs(pb.x() - pa.x()) * 0.5f;
+        const double y = pa.y();
+        const double dy = width * dx;
+        pa = QPointF(x, y - dy);
+        pb = QPointF(x, y + dy);
+        width = 1 / width;
+    }
+    if (sameIn26Dot6(pa.x(), pb.x())) {
+        if (pa.y() > pb.y())
+            std::swap(pa, pb);
+        fillUpright(buffer, pa.x(), pa.y(), pb.y(), 0.5f * width * (pb.y() - pa.y()), pixel);
+        return;
+    }
+    fillSlanted(buffer, pa, pb, width, pixel);
+}
+
+void drawScaledLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                       std::int32_t y2, int scale, std::uint32_t pixel)
+{
+    const double s = scale;
+    if (x1 == x2 && y1 == y2) {
+        // A point: the engine strokes a level line the pen's device width long in the
+        // drawing's units, so `scale` times that in device pixels, and the pen's width high.
+        const double half = s * 0.5;
+        const QLineF line(QPointF((x1 - half) * s, y1 * s), QPointF((x1 + half) * s, y1 * s));
+        drawThickLine(buffer, line.p1(), line.p2(), s / line.length(), false, pixel);
+        return;
+    }
+    const QLineF line(QPointF(x1 * s, y1 * s), QPointF(x2 * s, y2 * s));
+    drawThickLine(buffer, line.p1(), line.p2(), s / line.length(), true, pixel);
+}
