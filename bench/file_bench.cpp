@@ -1,8 +1,11 @@
-// Writing and reading graph files of 100,000 vertices / 1,000,000 edges and ten times that.
+// Writing and reading graph files of 100,000 vertices / 1,000,000 edges and ten times that,
+// in the program's .dat and in each exchange format (DOT, GraphML, JSON: the first argument).
 // Run one case alone to read its peak memory, e.g.
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
+//   rhk31_bench --benchmark_filter='BM_ReadFormat/3/100000/'
 // (the peak_rss_MB counter is the whole process's peak so far).
 
+#include "exchange/graph_exchange.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
 #include "shared/null_canvas.h"
@@ -147,8 +150,63 @@ void BM_Nacitaj(benchmark::State& state)
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
+const char* const formatNames[] = {"dat", "dot", "graphml", "json"};
+
+GraphFormat formatOf(const benchmark::State& state)
+{
+    return static_cast<GraphFormat>(state.range(0));
+}
+
+std::string formatPath(const benchmark::State& state, const char* purpose)
+{
+    return (folder() / (std::string(purpose) + "-" + std::to_string(state.range(1)) + "." +
+                        formatNames[state.range(0)]))
+        .string();
+}
+
+void BM_WriteFormat(benchmark::State& state)
+{
+    const Plan plan{static_cast<std::int32_t>(state.range(1)), state.range(2)};
+    NullCanvas canvas;
+    const std::unique_ptr<TGraf> graf = graphOf(plan, &canvas);
+    const std::string path = formatPath(state, "write");
+    for (auto _ : state)
+        writeGraph(*graf, path, formatOf(state));
+    state.SetLabel(formatNames[state.range(0)]);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+void BM_ReadFormat(benchmark::State& state)
+{
+    const Plan plan{static_cast<std::int32_t>(state.range(1)), state.range(2)};
+    NullCanvas canvas;
+    const std::string path = formatPath(state, "read");
+    writeGraph(*graphOf(plan, &canvas), path, formatOf(state));
+    for (auto _ : state) {
+        auto graf = readGraph(path, formatOf(state), &canvas);
+        benchmark::DoNotOptimize(graf->PocetVrcholov);
+        state.PauseTiming();
+        graf.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(formatNames[state.range(0)]);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+
+void formatSizes(benchmark::internal::Benchmark* b)
+{
+    for (const GraphFormat f : {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json}) {
+        b->Args({static_cast<std::int64_t>(f), 100000, 1000000});
+        b->Args({static_cast<std::int64_t>(f), 1000000, 10000000});
+    }
+}
 } // namespace
 
+BENCHMARK(BM_WriteFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Uloz)
     ->Args({100000, 1000000})
     ->Args({1000000, 10000000})

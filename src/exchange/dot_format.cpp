@@ -104,16 +104,22 @@ std::string syntaxFault()
     return "Graphviz ho odmietol (" + text + ").";
 }
 
-const char* attribute(void* object, const char* name)
+// An attribute's symbol, looked up once per graph; null when no object has it.
+Agsym_t* symbol(Agraph_t* graph, int kind, const char* name)
 {
-    return agget(object, const_cast<char*>(name));
+    return agattr(graph, kind, const_cast<char*>(name), nullptr);
+}
+
+const char* attribute(void* object, Agsym_t* symbol)
+{
+    return symbol == nullptr ? nullptr : agxget(object, symbol);
 }
 
 // A node's label as the text Graphviz shows: \N is the node's name, \G the graph's, \n, \l
 // and \r end a line, \\ is a backslash. An HTML label is taken as cgraph gives it.
-std::string nodeName(Agraph_t* graph, Agnode_t* node)
+std::string nodeName(Agraph_t* graph, Agnode_t* node, Agsym_t* labelSymbol)
 {
-    const char* label = attribute(node, "label");
+    const char* label = attribute(node, labelSymbol);
     if (label == nullptr)
         return agnameof(node);
     if (aghtmlstr(const_cast<char*>(label)))
@@ -159,14 +165,22 @@ public:
             throw fault(syntaxFault());
         Agraph_t* graph = session.graph;
 
+        label_ = symbol(graph, AGNODE, "label");
+        pos_ = symbol(graph, AGNODE, "pos");
+        weight_ = symbol(graph, AGEDGE, "weight");
+        edgeLabel_ = symbol(graph, AGEDGE, "label");
+
+        // Node sequence numbers count the nodes as cgraph made them: positions by number.
+        std::vector<std::int32_t> index;
         std::vector<std::string> names;
         std::vector<std::pair<std::int32_t, std::int32_t>> places;
-        std::unordered_map<Agnode_t*, std::int32_t> index;
         bool placed = true;
         for (Agnode_t* n = agfstnode(graph); n != nullptr; n = agnxtnode(graph, n)) {
             const auto i = static_cast<std::int32_t>(names.size());
-            index.emplace(n, i);
-            names.push_back(nodeName(graph, n));
+            if (AGSEQ(n) >= index.size())
+                index.resize(std::max<std::size_t>(AGSEQ(n) + 1, 2 * index.size()), -1);
+            index[AGSEQ(n)] = i;
+            names.push_back(nodeName(graph, n, label_));
             if (placed) {
                 if (auto place = position(n, i + 1))
                     places.push_back(*place);
@@ -202,7 +216,7 @@ public:
                       [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
             for (Agedge_t* e : edges)
                 result->PridajHranu(vertices[static_cast<std::size_t>(source)],
-                                    vertices[static_cast<std::size_t>(index.at(aghead(e)))],
+                                    vertices[static_cast<std::size_t>(index[AGSEQ(aghead(e))])],
                                     weight(e));
         }
         result->Kresli();
@@ -219,7 +233,7 @@ private:
     std::optional<std::pair<std::int32_t, std::int32_t>> position(Agnode_t* node,
                                                                   std::int32_t number) const
     {
-        const char* pos = attribute(node, "pos");
+        const char* pos = attribute(node, pos_);
         if (pos == nullptr || *pos == '\0')
             return std::nullopt;
         const char* end = pos + std::char_traits<char>::length(pos);
@@ -238,30 +252,37 @@ private:
         }
         if (ok && p != end && *p == '!')
             ++p;
-        const std::string vertex =
-            "vrchol " + std::to_string(number) + " („" + agnameof(node) + "“)";
+        auto vertex = [&] {
+            return "vrchol " + std::to_string(number) + " („" + agnameof(node) + "“)";
+        };
         if (!ok || p != end)
-            throw fault(vertex + " má neplatnú polohu pos=\"" + pos + "\".");
-        return std::pair{coordinate(x, vertex + " má súradnicu x, ktorá"),
-                         coordinate(-y, vertex + " má súradnicu y, ktorá")};
+            throw fault(vertex() + " má neplatnú polohu pos=\"" + pos + "\".");
+        return std::pair{coordinate(x, [&] { return vertex() + " má súradnicu x, ktorá"; }),
+                         coordinate(-y, [&] { return vertex() + " má súradnicu y, ktorá"; })};
     }
 
-    std::int32_t coordinate(double value, const std::string& what) const
+    template <class What>
+    std::int32_t coordinate(double value, What what) const
     {
         const double rounded = std::nearbyint(value);
+        if (rounded >= INT32_MIN && rounded <= INT32_MAX)
+            return static_cast<std::int32_t>(rounded);
         if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
-            throw fault(what + " je mimo 32 bitov.");
-        return toInt32(path_, formatName, static_cast<std::int64_t>(rounded), what);
+            throw fault(what() + " je mimo 32 bitov.");
+        return toInt32(path_, formatName, static_cast<std::int64_t>(rounded), what());
     }
 
     // An integer weight, else an integer label, else 1.
     std::int32_t weight(Agedge_t* edge) const
     {
-        for (const char* name : {"weight", "label"}) {
-            const char* text = attribute(edge, name);
+        for (Agsym_t* symbol : {weight_, edgeLabel_}) {
+            const char* text = attribute(edge, symbol);
             if (text == nullptr || aghtmlstr(const_cast<char*>(text)))
                 continue;
             if (const auto value = parseInteger(text)) {
+                if (*value >= INT32_MIN && *value <= INT32_MAX)
+                    return static_cast<std::int32_t>(*value);
+                const char* name = symbol == weight_ ? "weight" : "label";
                 const std::string what = "hrana z „" + std::string(agnameof(agtail(edge))) +
                                          "“ do „" + agnameof(aghead(edge)) + "“ má " +
                                          (name[0] == 'w' ? "váhu weight" : "váhu label") +
@@ -273,6 +294,10 @@ private:
     }
 
     std::string path_;
+    Agsym_t* label_ = nullptr;
+    Agsym_t* pos_ = nullptr;
+    Agsym_t* weight_ = nullptr;
+    Agsym_t* edgeLabel_ = nullptr;
 };
 } // namespace
 

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,12 +49,8 @@ void appendXmlText(std::string& out, const std::string& text)
 
 enum class Role { Other, Name, Label, X, Y, Weight };
 
-struct Key
-{
-    Role role = Role::Other;
-    QString defaultValue;
-    bool hasDefault = false;
-};
+// A value per role, indexed by the role.
+using Data = std::array<std::optional<QString>, 6>;
 
 struct PendingEdge
 {
@@ -119,116 +117,137 @@ private:
         QString name = attributes.value(QLatin1String("attr.name")).toString();
         if (name.isEmpty())
             name = id;
-        Key key;
+        Role role = Role::Other;
         if (name == QLatin1String("name"))
-            key.role = Role::Name;
+            role = Role::Name;
         else if (name == QLatin1String("label"))
-            key.role = Role::Label;
+            role = Role::Label;
         else if (name == QLatin1String("x"))
-            key.role = Role::X;
+            role = Role::X;
         else if (name == QLatin1String("y"))
-            key.role = Role::Y;
+            role = Role::Y;
         else if (name == QLatin1String("weight"))
-            key.role = Role::Weight;
+            role = Role::Weight;
         while (xml_.readNextStartElement()) {
-            if (xml_.name() == QLatin1String("default")) {
-                key.defaultValue = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
-                key.hasDefault = true;
-            } else {
+            if (xml_.name() == QLatin1String("default") && role != Role::Other)
+                defaults_[static_cast<std::size_t>(role)] =
+                    xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+            else
                 xml_.skipCurrentElement();
-            }
         }
-        keys_.insert(id, key);
+        keys_.emplace_back(id, role);
     }
 
-    // The data of the element being read, by role; defaults first.
-    QHash<Role, QString> readData()
+    // The data of the element being read, by role; a key's default where the element has none.
+    Data readData()
     {
-        QHash<Role, QString> values;
-        for (auto k = keys_.cbegin(); k != keys_.cend(); ++k) {
-            if (k->hasDefault && k->role != Role::Other)
-                values.insert(k->role, k->defaultValue);
-        }
+        Data values = defaults_;
         while (xml_.readNextStartElement()) {
             if (xml_.name() != QLatin1String("data")) {
                 xml_.skipCurrentElement();
                 continue;
             }
-            const auto key =
-                keys_.constFind(xml_.attributes().value(QLatin1String("key")).toString());
-            const Role role = key == keys_.cend() ? Role::Other : key->role;
-            const QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
+            const QStringView key = xml_.attributes().value(QLatin1String("key"));
+            Role role = Role::Other;
+            for (const auto& [id, r] : keys_) {
+                if (id == key) {
+                    role = r;
+                    break;
+                }
+            }
+            QString text = xml_.readElementText(QXmlStreamReader::SkipChildElements);
             if (role != Role::Other)
-                values.insert(role, text);
+                values[static_cast<std::size_t>(role)] = std::move(text);
         }
         checkXml(); // a broken element ends the data early; say so rather than what is missing
         return values;
     }
 
+    static const std::optional<QString>& value(const Data& data, Role role)
+    {
+        return data[static_cast<std::size_t>(role)];
+    }
+
     void readNode()
     {
-        const std::string vertex = "vrchol " + std::to_string(names_.size() + 1) + where();
+        const auto number = names_.size() + 1;
+        const auto line = xml_.lineNumber();
+        auto vertex = [number, line] {
+            return "vrchol " + std::to_string(number) + " (riadok " + std::to_string(line) + ")";
+        };
         const QString id = xml_.attributes().value(QLatin1String("id")).toString();
         if (!xml_.attributes().hasAttribute(QLatin1String("id")))
-            throw fault(vertex + " nemá identifikátor „id“.");
-        if (ids_.contains(id))
-            throw fault(vertex + " má rovnaký identifikátor „" + id.toStdString() +
-                        "“ ako niektorý vrchol pred ním.");
+            throw fault(vertex() + " nemá identifikátor „id“.");
         const auto index = static_cast<std::int32_t>(names_.size());
+        if (ids_.contains(id))
+            throw fault(vertex() + " má rovnaký identifikátor „" + id.toStdString() +
+                        "“ ako niektorý vrchol pred ním.");
         ids_.insert(id, index);
-        const QHash<Role, QString> data = readData();
-        if (data.contains(Role::Name))
-            names_.push_back(data.value(Role::Name).toStdString());
-        else if (data.contains(Role::Label))
-            names_.push_back(data.value(Role::Label).toStdString());
+        const Data data = readData();
+        if (const auto& name = value(data, Role::Name))
+            names_.push_back(name->toStdString());
+        else if (const auto& label = value(data, Role::Label))
+            names_.push_back(label->toStdString());
         else
             names_.push_back(id.toStdString());
         for (const auto& [role, key] : {std::pair{Role::X, "x"}, std::pair{Role::Y, "y"}}) {
-            if (!data.contains(role))
-                throw fault(vertex + " nemá súradnicu „" + key + "“.");
+            const auto& text = value(data, role);
+            if (!text)
+                throw fault(vertex() + " nemá súradnicu „" + key + "“.");
             coordinates_.push_back(
-                number(data.value(role), vertex + " má súradnicu " + key + ", ktorá"));
+                integer(*text, [&] { return vertex() + " má súradnicu " + key + ", ktorá"; }));
         }
     }
 
-    std::int32_t endOf(const char* attribute, const std::string& edge)
+    std::int32_t endOf(const char* attribute, std::int64_t line)
     {
         if (!xml_.attributes().hasAttribute(QLatin1String(attribute)))
-            throw fault(edge + " nemá koniec „" + attribute + "“.");
+            throw fault(edgeName(edges_.size(), line) + " nemá koniec „" + attribute + "“.");
         const QString id = xml_.attributes().value(QLatin1String(attribute)).toString();
         const auto found = ids_.constFind(id);
         if (found != ids_.cend())
             return *found;
-        pendingIds_.push_back({edges_.size(), id, edge});
+        pendingIds_.push_back({edges_.size(), id, line});
         return -1;
+    }
+
+    static std::string edgeName(std::size_t index, std::int64_t line)
+    {
+        return "hrana " + std::to_string(index + 1) + " (riadok " + std::to_string(line) + ")";
     }
 
     void readEdge()
     {
-        const std::string edge = "hrana " + std::to_string(edges_.size() + 1) + where();
-        const std::int32_t source = endOf("source", edge);
-        const std::int32_t target = endOf("target", edge);
-        const QHash<Role, QString> data = readData();
-        const std::int32_t weight = data.contains(Role::Weight)
-                                        ? number(data.value(Role::Weight), edge + " má váhu, ktorá")
-                                        : 1;
-        edges_.push_back({source, target, weight});
+        const auto line = xml_.lineNumber();
+        const std::int32_t source = endOf("source", line);
+        const std::int32_t target = endOf("target", line);
+        const Data data = readData();
+        const auto& weight = value(data, Role::Weight);
+        edges_.push_back(
+            {source, target,
+             weight ? integer(*weight,
+                              [&] { return edgeName(edges_.size(), line) + " má váhu, ktorá"; })
+                    : 1});
     }
 
     // An integer, also written as a decimal number without fraction (yEd writes "10.0").
-    std::int32_t number(const QString& text, const std::string& what) const
+    template <class What>
+    std::int32_t integer(const QString& text, What what) const
     {
         const std::string shown = text.trimmed().toStdString();
-        if (const auto value = parseInteger(shown))
-            return toInt32(path_, formatName, *value, what);
+        if (const auto value = parseInteger(shown)) {
+            if (*value >= INT32_MIN && *value <= INT32_MAX)
+                return static_cast<std::int32_t>(*value);
+            return toInt32(path_, formatName, *value, what());
+        }
         bool ok = false;
         const double d = text.trimmed().toDouble(&ok);
         if (!ok)
-            throw fault(what + " nie je číslo („" + shown + "“).");
+            throw fault(what() + " nie je číslo („" + shown + "“).");
         if (d != std::floor(d))
-            throw fault(what + " má hodnotu " + shown + ", ktorá nie je celé číslo.");
+            throw fault(what() + " má hodnotu " + shown + ", ktorá nie je celé číslo.");
         if (d < -2147483648.0 || d > 2147483647.0)
-            throw fault(what + " má hodnotu " + shown +
+            throw fault(what() + " má hodnotu " + shown +
                         ", ktorá nie je 32-bitové celé číslo (od -2147483648 do 2147483647).");
         return static_cast<std::int32_t>(d);
     }
@@ -239,8 +258,8 @@ private:
         for (const Pending& p : pendingIds_) {
             const auto found = ids_.constFind(p.id);
             if (found == ids_.cend())
-                throw fault(p.edge + " odkazuje na vrchol „" + p.id.toStdString() +
-                            "“, ktorý nie je medzi vrcholmi.");
+                throw fault(edgeName(p.edge_index, p.line) + " odkazuje na vrchol „" +
+                            p.id.toStdString() + "“, ktorý nie je medzi vrcholmi.");
             PendingEdge& e = edges_[p.edge_index];
             (e.source < 0 ? e.source : e.target) = *found;
         }
@@ -262,12 +281,13 @@ private:
     {
         std::size_t edge_index;
         QString id;
-        std::string edge;
+        std::int64_t line;
     };
 
     std::string path_;
     QXmlStreamReader xml_;
-    QHash<QString, Key> keys_;
+    std::vector<std::pair<QString, Role>> keys_;
+    Data defaults_;
     QHash<QString, std::int32_t> ids_;
     std::vector<std::string> names_;
     std::vector<std::int32_t> coordinates_; // x and y of each vertex in turn

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -154,20 +155,20 @@ public:
 
         auto graph = std::make_unique<TGraf>(canvas);
         const QJsonArray nodeArray = nodes.toArray();
-        ids_.reserve(nodeArray.size());
+        numberIds_.reserve(static_cast<std::size_t>(nodeArray.size()));
         std::int32_t count = 0;
         for (const QJsonValue node : nodeArray) {
-            const std::string vertex = "vrchol " + std::to_string(++count);
+            ++count;
+            auto vertex = [count] { return "vrchol " + std::to_string(count); };
             if (!node.isObject())
-                throw fault(vertex + " nie je objekt.");
+                throw fault(vertex() + " nie je objekt.");
             const QJsonObject object = node.toObject();
             const QJsonValue id = object.value(QLatin1String("id"));
             if (id.isUndefined())
-                throw fault(vertex + " nemá identifikátor „id“.");
-            if (ids_.contains(idKey(id)))
-                throw fault(vertex +
+                throw fault(vertex() + " nemá identifikátor „id“.");
+            if (!addId(id, count - 1))
+                throw fault(vertex() +
                             " má rovnaký identifikátor „id“ ako niektorý vrchol pred ním.");
-            ids_.insert(idKey(id), count - 1);
             const QJsonValue name = object.value(QLatin1String("name"));
             const std::int32_t x = coordinate(object, "x", vertex);
             const std::int32_t y = coordinate(object, "y", vertex);
@@ -181,16 +182,17 @@ public:
 
         std::int64_t edges = 0;
         for (const QJsonValue link : links.toArray()) {
-            const std::string edge = "hrana " + std::to_string(++edges);
+            ++edges;
+            auto edge = [edges] { return "hrana " + std::to_string(edges); };
             if (!link.isObject())
-                throw fault(edge + " nie je objekt.");
+                throw fault(edge() + " nie je objekt.");
             const QJsonObject object = link.toObject();
             TVrchol* source = vertices[end(object, "source", edge)];
             TVrchol* target = vertices[end(object, "target", edge)];
             const QJsonValue weight = object.value(QLatin1String("weight"));
-            graph->PridajHranu(source, target,
-                               weight.isUndefined() ? 1
-                                                    : integer(weight, edge + " má váhu, ktorá"));
+            graph->PridajHranu(source, target, weight.isUndefined() ? 1 : integer(weight, [&] {
+                                   return edge() + " má váhu, ktorá";
+                               }));
         }
         graph->Kresli();
         return graph;
@@ -224,43 +226,83 @@ private:
         return json.mid(1, json.size() - 2).toStdString();
     }
 
-    std::int32_t integer(const QJsonValue& value, const std::string& what) const
+    template <class What>
+    std::int32_t integer(const QJsonValue& value, What what) const
     {
         if (!value.isDouble())
-            throw fault(what + " nie je číslo.");
+            throw fault(what() + " nie je číslo.");
         const double d = value.toDouble();
-        const std::string shown = QString::number(d, 'g', 17).toStdString();
+        auto shown = [d] { return QString::number(d, 'g', 17).toStdString(); };
         if (d != std::floor(d))
-            throw fault(what + " má hodnotu " + shown + ", ktorá nie je celé číslo.");
+            throw fault(what() + " má hodnotu " + shown() + ", ktorá nie je celé číslo.");
         if (d < -2147483648.0 || d > 2147483647.0)
-            throw fault(what + " má hodnotu " + shown +
+            throw fault(what() + " má hodnotu " + shown() +
                         ", ktorá nie je 32-bitové celé číslo (od -2147483648 do 2147483647).");
         return static_cast<std::int32_t>(d);
     }
 
-    std::int32_t coordinate(const QJsonObject& object, const char* key,
-                            const std::string& vertex) const
+    template <class Vertex>
+    std::int32_t coordinate(const QJsonObject& object, const char* key, Vertex vertex) const
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined())
-            throw fault(vertex + " nemá súradnicu „" + key + "“.");
-        return integer(value, vertex + " má súradnicu " + key + ", ktorá");
+            throw fault(vertex() + " nemá súradnicu „" + key + "“.");
+        return integer(value, [&] { return vertex() + " má súradnicu " + key + ", ktorá"; });
     }
 
-    std::size_t end(const QJsonObject& object, const char* key, const std::string& edge) const
+    // Whole-number ids, as networkx's integer nodes and ours are, skip the text key.
+    static std::optional<std::int64_t> wholeNumber(const QJsonValue& id)
+    {
+        if (!id.isDouble())
+            return std::nullopt;
+        const double d = id.toDouble();
+        if (d != std::floor(d) || std::abs(d) > 9e15)
+            return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+
+    // False when the id is taken.
+    bool addId(const QJsonValue& id, std::int32_t index)
+    {
+        if (const auto number = wholeNumber(id))
+            return numberIds_.emplace(*number, index).second;
+        const QString key = idKey(id);
+        if (ids_.contains(key))
+            return false;
+        ids_.insert(key, index);
+        return true;
+    }
+
+    std::optional<std::int32_t> findId(const QJsonValue& id) const
+    {
+        if (const auto number = wholeNumber(id)) {
+            const auto found = numberIds_.find(*number);
+            if (found == numberIds_.end())
+                return std::nullopt;
+            return found->second;
+        }
+        const auto found = ids_.constFind(idKey(id));
+        if (found == ids_.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+
+    template <class Edge>
+    std::size_t end(const QJsonObject& object, const char* key, Edge edge) const
     {
         const QJsonValue id = object.value(QLatin1String(key));
         if (id.isUndefined())
-            throw fault(edge + " nemá koniec „" + key + "“.");
-        const auto found = ids_.constFind(idKey(id));
-        if (found == ids_.constEnd())
-            throw fault(edge + " odkazuje („" + key + "“) na vrchol " + text(id) +
+            throw fault(edge() + " nemá koniec „" + key + "“.");
+        const auto found = findId(id);
+        if (!found)
+            throw fault(edge() + " odkazuje („" + key + "“) na vrchol " + text(id) +
                         ", ktorý nie je medzi vrcholmi.");
         return static_cast<std::size_t>(*found);
     }
 
     std::string path_;
     QHash<QString, std::int32_t> ids_;
+    std::unordered_map<std::int64_t, std::int32_t> numberIds_;
 };
 } // namespace
 
