@@ -15,5 +15,12 @@ for size in 16 32 48 64 128 256; do
     test -f "$stage/usr/share/icons/hicolor/${size}x${size}/apps/sk.rhk31.grafy.png"
 done
 test -x "$stage/usr/bin/rhk31"
+test -x "$stage/usr/bin/rhk31-graf"
+test -f "$stage/usr/share/man/man1/rhk31-graf.1.gz"
+# The command-line program's libraries, found by dpkg-shlibdeps: Qt SVG and Graphviz.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6svg6 libcgraph6 libgvc6; do
+    grep -q "\b$library\b" <<<"$depends" || { echo "Depends lacks $library" >&2; exit 1; }
+done
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Package OK: $deb"
