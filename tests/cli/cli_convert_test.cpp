@@ -53,7 +53,8 @@ TEST_P(CliConvert, roundTrip_givesBackTheSameBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, CliConvert, ::testing::Values("dat", "graphml", "json"));
+INSTANTIATE_TEST_SUITE_P(Formats, CliConvert,
+                         ::testing::Values("dat", "dot", "gv", "graphml", "json"));
 
 TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
 {

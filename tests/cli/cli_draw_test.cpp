@@ -107,6 +107,7 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
         click(Qt::LeftButton, QPoint(p.x, p.y));
         ASSERT_EQ(form->Graf->Oznaceny, vertex(c.selected));
     }
+    form->setMinimumSize(0, 0); // surfaces smaller than the window allows the user
     form->resize(c.size.width() + 99, c.size.height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Image1->size() == c.size; }));
     ASSERT_EQ(picture().size(), c.size);
@@ -212,7 +213,8 @@ TEST_F(CliDraw, otherInputFormats_drawTheSamePixels)
     ASSERT_EQ(fromDat.exitCode, 0) << fromDat.err.toStdString();
     QImage expected;
     ASSERT_TRUE(expected.load(path("dat.png"), "PNG"));
-    for (const QString& format : {QStringLiteral("graphml"), QStringLiteral("json")}) {
+    for (const QString& format :
+         {QStringLiteral("dot"), QStringLiteral("graphml"), QStringLiteral("json")}) {
         const QString converted = path(QStringLiteral("graf.") + format);
         ASSERT_EQ(runCli({QStringLiteral("preved"), path("graf.dat"), converted}).exitCode, 0);
         const QString png = path(format + QStringLiteral(".png"));
