@@ -4,7 +4,9 @@
 // runs until the surface has painted itself into the window. Argument: surface
 // (0 706 × 493, 1 1821 × 1080). Counters: ms = wall time per frame; x_baseline = the
 // plain QPainter redraw alone (without any painting of the window) divided by the frame;
-// paints = surface paint events per frame (1 when every move is shown once).
+// paints = surface paint events per frame (1 when every move is shown once). The surface has
+// the screen's device pixel ratio: run with QT_SCALE_FACTOR=2 for a screen scaled to 200 %;
+// the baseline is then drawn at that ratio too.
 
 #include "draw_cases.h"
 
@@ -73,10 +75,12 @@ void BM_DragFrameDensest(benchmark::State& state)
 
     const double ms = took.count() / static_cast<double>(state.iterations());
     state.counters["ms"] = ms;
-    state.counters["x_baseline"] = baselineMilliseconds(Scene::densest, surface, true) / ms;
+    const qreal ratio = image->bitmap().devicePixelRatio();
+    state.counters["x_baseline"] = baselineMilliseconds(Scene::densest, surface, true, ratio) / ms;
     state.counters["paints"] = static_cast<double>(counter.paints) / frame;
     state.SetLabel("densest " + std::to_string(surface.width()) + "x" +
-                   std::to_string(surface.height()));
+                   std::to_string(surface.height()) + " at ratio " +
+                   QString::number(ratio).toStdString());
 }
 } // namespace
 

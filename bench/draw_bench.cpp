@@ -1,7 +1,8 @@
 // A full redraw (Kresli) of the graphs that load the surface most, by the plain QPainter
 // canvas (the baseline) and by the program's fast canvas, at the window's default surface
 // and at a maximised one. Arguments: scene (0 densest, 1 typical 99, 2 grid 16 × 16),
-// surface (0 706 × 493, 1 1821 × 1080), selected vertex (0 no, 1 yes).
+// surface (0 706 × 493, 1 1821 × 1080), selected vertex (0 no, 1 yes), device pixel ratio of
+// the bitmap (1, or 2 as on a screen scaled to 200 %).
 // Counters: ms = wall time per redraw; x_baseline = the baseline's time for the same case
 // in this run divided by this one's (only on the fast cases).
 
@@ -11,6 +12,7 @@
 
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"
+#include "qtplatform/raster/surface_bitmap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,19 +26,21 @@ struct Case
     Scene scene;
     QSize size;
     bool selected;
+    qreal ratio;
 };
 
 Case caseOf(const benchmark::State& state)
 {
     return {static_cast<Scene>(state.range(0)), surfaceSize(static_cast<int>(state.range(1))),
-            state.range(2) != 0};
+            state.range(2) != 0, static_cast<qreal>(state.range(3))};
 }
 
 void label(benchmark::State& state, const Case& c, const TGraf& graf)
 {
     state.SetLabel(std::string(sceneName(c.scene)) + " " + std::to_string(c.size.width()) + "x" +
-                   std::to_string(c.size.height()) + (c.selected ? " selected" : "") + ", " +
-                   std::to_string(graf.PocetVrcholov) + " vertices, " +
+                   std::to_string(c.size.height()) + (c.selected ? " selected" : "") +
+                   (c.ratio != 1 ? " at ratio " + QString::number(c.ratio).toStdString() : "") +
+                   ", " + std::to_string(graf.PocetVrcholov) + " vertices, " +
                    std::to_string(edgeCount(graf)) + " edges");
 }
 
@@ -44,8 +48,7 @@ void label(benchmark::State& state, const Case& c, const TGraf& graf)
 template <class CanvasType>
 double redrawMilliseconds(benchmark::State& state, const Case& c)
 {
-    QImage bitmap(c.size, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
+    QImage bitmap = makeSurfaceBitmap(c.size, c.ratio);
     CanvasType canvas(bitmap);
     std::unique_ptr<TGraf> graf = makeScene(c.scene, &canvas);
     if (c.selected)
@@ -71,7 +74,7 @@ void BM_KresliQPainterBaseline(benchmark::State& state)
     ensureQtApplication();
     const Case c = caseOf(state);
     const double ms = redrawMilliseconds<QPainterCanvas>(state, c);
-    rememberBaseline(c.scene, c.size, c.selected, ms);
+    rememberBaseline(c.scene, c.size, c.selected, c.ratio, ms);
 }
 
 void BM_KresliFast(benchmark::State& state)
@@ -79,7 +82,7 @@ void BM_KresliFast(benchmark::State& state)
     ensureQtApplication();
     const Case c = caseOf(state);
     const double ms = redrawMilliseconds<QtCanvas>(state, c);
-    state.counters["x_baseline"] = baselineMilliseconds(c.scene, c.size, c.selected) / ms;
+    state.counters["x_baseline"] = baselineMilliseconds(c.scene, c.size, c.selected, c.ratio) / ms;
 }
 
 void allCases(benchmark::internal::Benchmark* b)
@@ -87,8 +90,13 @@ void allCases(benchmark::internal::Benchmark* b)
     for (int scene : {0, 1, 2}) {
         for (int size : {0, 1}) {
             for (int selected : {0, 1})
-                b->Args({scene, size, selected});
+                b->Args({scene, size, selected, 1});
         }
+    }
+    // A screen scaled to 200 %: the densest graph, whose lines and weights dominate.
+    for (int size : {0, 1}) {
+        for (int selected : {0, 1})
+            b->Args({0, size, selected, 2});
     }
 }
 } // namespace

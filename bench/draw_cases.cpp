@@ -4,7 +4,9 @@
 #include "qtplatform/raster/reference/qpainter_canvas.h"
 #include "shared/graph_scenes.h"
 
+#include "qtplatform/raster/surface_bitmap.h"
 #include <QApplication>
+
 #include <QImage>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 #include <vector>
 
 namespace {
-using Key = std::tuple<Scene, int, int, bool>;
+using Key = std::tuple<Scene, int, int, bool, qreal>;
 
 std::map<Key, double>& baselines()
 {
@@ -22,9 +24,9 @@ std::map<Key, double>& baselines()
     return measured;
 }
 
-Key keyOf(Scene scene, QSize size, bool selected)
+Key keyOf(Scene scene, QSize size, bool selected, qreal ratio)
 {
-    return {scene, size.width(), size.height(), selected};
+    return {scene, size.width(), size.height(), selected, ratio};
 }
 } // namespace
 
@@ -59,21 +61,20 @@ QSize surfaceSize(int index)
     return index == 0 ? QSize(706, 493) : QSize(1821, 1080);
 }
 
-void rememberBaseline(Scene scene, QSize size, bool selected, double milliseconds)
+void rememberBaseline(Scene scene, QSize size, bool selected, qreal ratio, double milliseconds)
 {
-    baselines()[keyOf(scene, size, selected)] = milliseconds;
+    baselines()[keyOf(scene, size, selected, ratio)] = milliseconds;
 }
 
-double baselineMilliseconds(Scene scene, QSize size, bool selected)
+double baselineMilliseconds(Scene scene, QSize size, bool selected, qreal ratio)
 {
-    const Key key = keyOf(scene, size, selected);
+    const Key key = keyOf(scene, size, selected, ratio);
     if (auto found = baselines().find(key); found != baselines().end())
         return found->second;
 
     // Not run before in this run (filtered out): the median of a few redraws.
     ensureQtApplication();
-    QImage bitmap(size, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
+    QImage bitmap = makeSurfaceBitmap(size, ratio);
     QPainterCanvas canvas(bitmap);
     std::unique_ptr<TGraf> graf = makeScene(scene, &canvas);
     if (selected)

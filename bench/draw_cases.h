@@ -18,10 +18,11 @@ const char* sceneName(Scene scene);
 // The surface at the window's default size and in a maximised window on a 1920 × 1080 screen.
 QSize surfaceSize(int index);
 
-// Milliseconds of one plain QPainter redraw of the case, measured once per run and
-// remembered, so that every case of the run is compared with the same baseline.
-double baselineMilliseconds(Scene scene, QSize size, bool selected);
-void rememberBaseline(Scene scene, QSize size, bool selected, double milliseconds);
+// Milliseconds of one plain QPainter redraw of the case on a bitmap of the logical `size` at
+// the device pixel `ratio`, measured once per run and remembered, so that every case of the
+// run is compared with the same baseline.
+double baselineMilliseconds(Scene scene, QSize size, bool selected, qreal ratio);
+void rememberBaseline(Scene scene, QSize size, bool selected, qreal ratio, double milliseconds);
 
 // The program's application object on the headless platform (unless one was chosen), made
 // on first use: the benchmark's main is Google Benchmark's own.

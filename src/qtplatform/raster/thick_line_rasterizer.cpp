@@ -85,21 +85,38 @@ void fillUpright(const PixelBuffer& buffer, double x, double top, double bottom,
 void fillRows(const PixelBuffer& buffer, int& y, int last, Fixed& left, Fixed& right,
               Fixed leftStep, Fixed rightStep, std::uint32_t pixel)
 {
+    // Kept in locals: for all the compiler knows, the pixels written could be `y`.
+    int row = y;
+    Fixed l = left;
+    Fixed r = right;
     const int start = std::min(last + 1, 0);
-    if (y < start) {
-        left = advance(left, leftStep, start - y);
-        right = advance(right, rightStep, start - y);
-        y = start;
+    if (row < start) {
+        l = advance(l, leftStep, start - row);
+        r = advance(r, rightStep, start - row);
+        row = start;
     }
-    last = std::min(last, buffer.height - 1);
-    for (; y <= last; ++y) {
-        const int x1 = std::max(fixedToInt(left), 0);
-        const int x2 = std::min(fixedToInt(right), buffer.width - 1);
-        if (x2 >= x1)
-            fillSpan(buffer, y, x1, x2, pixel);
-        left = advance(left, leftStep, 1);
-        right = advance(right, rightStep, 1);
+    const int end = std::min(last, buffer.height - 1);
+    if (row <= end) {
+        const int maxX = buffer.width - 1;
+        std::uint32_t* line = buffer.pixels + std::ptrdiff_t{row} * buffer.stride;
+        // Every row is another stretch of a large bitmap, mostly out of the cache: asking
+        // for the one some rows ahead lets the memory work while the loop goes on.
+        constexpr int ahead = 16;
+        const std::ptrdiff_t aheadOffset = ahead * buffer.stride;
+        for (; row <= end; ++row, line += buffer.stride) {
+            const int aheadX = std::clamp(fixedToInt(advance(l, leftStep, ahead)), 0, maxX);
+            __builtin_prefetch(line + aheadOffset + aheadX, 1);
+            const int x1 = std::max(fixedToInt(l), 0);
+            const int x2 = std::min(fixedToInt(r), maxX);
+            for (int x = x1; x <= x2; ++x)
+                line[x] = pixel;
+            l = advance(l, leftStep, 1);
+            r = advance(r, rightStep, 1);
+        }
     }
+    y = row;
+    left = l;
+    right = r;
 }
 
 // A slanted band: the quadrilateral of its four corners, scanned at the centres of the rows
