@@ -25,11 +25,6 @@ void onClick(QPushButton* button, TForm1* form, Handler handler)
 }
 } // namespace
 
-std::optional<QString> FileDialog::execute() const
-{
-    return kind == Kind::Open ? prompts().openFileName(settings) : prompts().saveFileName(settings);
-}
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent), anchoring_(designedClientSize)
 {
     setWindowTitle(QStringLiteral("RHK31 - Grafy"));

@@ -14,18 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-// A file dialog of the main window: the settings it keeps between uses. It runs through
-// the prompts seam, so that tests can answer it.
-struct FileDialog
-{
-    enum class Kind { Open, Save };
-    Kind kind;
-    FileDialogSettings settings;
-
-    // The chosen full path, or an empty optional when the user cancelled.
-    std::optional<QString> execute() const;
-};
-
 // The main window: a drawing surface on the left, a column of commands on the right, and
 // the one current graph.
 class TForm1 : public QWidget
@@ -50,8 +38,8 @@ public:
     ImageControl* Image1;        // the drawing surface
     QLabel* LabelPocet;
     QLabel* LabelNazov;
-    FileDialog OpenDialog1{FileDialog::Kind::Open, {}};
-    FileDialog SaveDialog1{FileDialog::Kind::Save, {}};
+    FileDialog OpenDialog1{FileDialog::Kind::Open, this};
+    FileDialog SaveDialog1{FileDialog::Kind::Save, this};
 
     // The current graph; empty until the first command that needs one, never empty after.
     std::unique_ptr<TGraf> Graf;

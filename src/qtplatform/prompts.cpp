@@ -27,17 +27,6 @@ QString shownFilter(const FileDialogSettings& s)
     return filterOf(s);
 }
 
-std::optional<QString> runFileDialog(QFileDialog::AcceptMode mode, const FileDialogSettings& s)
-{
-    QFileDialog dialog(dialogParent(), QString(), s.initialFolder, shownFilter(s));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
 } // namespace
 
 void QtPrompts::showMessage(const QString& text)
@@ -71,14 +60,15 @@ MessageAnswer QtPrompts::messageBox(const QString& caption, const QString& text,
     }
 }
 
-std::optional<QString> QtPrompts::openFileName(const FileDialogSettings& settings)
+std::optional<QString> QtPrompts::chooseFile(FileDialog& dialog)
 {
-    return runFileDialog(QFileDialog::AcceptOpen, settings);
-}
-
-std::optional<QString> QtPrompts::saveFileName(const FileDialogSettings& settings)
-{
-    return runFileDialog(QFileDialog::AcceptSave, settings);
+    // The folder, the name, the view and the size stay from the last use; only the filter is
+    // set anew, as the command gives it each time.
+    QFileDialog& qt = dialog.qtDialog();
+    qt.setNameFilter(shownFilter(dialog.settings));
+    if (qt.exec() != QDialog::Accepted || qt.selectedFiles().isEmpty())
+        return std::nullopt;
+    return qt.selectedFiles().constFirst();
 }
 
 ErrorChoice QtPrompts::showError(const QString& message)

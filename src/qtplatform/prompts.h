@@ -4,6 +4,9 @@
 
 #include <optional>
 
+class QFileDialog;
+class QWidget;
+
 // Every modal question the program asks goes through this seam, so that tests can answer
 // it; the program itself uses QtPrompts, the real Qt boxes and dialogs.
 
@@ -14,9 +17,34 @@ enum class ErrorChoice { Continue, EndProgram };
 // The settings a command gives a file dialog before running it.
 struct FileDialogSettings
 {
-    QString initialFolder;
+    QString initialFolder; // where the first use starts; later uses start where the last ended
     QString filterLabel;   // e.g. "Binárne súbory (*.dat)"
     QString filterPattern; // e.g. "*.dat"
+};
+
+// A file dialog kept for the life of its window, so that each use starts where the last one
+// ended: its folder, the last file name, its view and its size. It runs through the prompts
+// seam; the Qt dialog behind it is made at the first real use and owned by the window.
+class FileDialog
+{
+public:
+    enum class Kind { Open, Save };
+    FileDialog(Kind kind, QWidget* window) : kind_(kind), window_(window) {}
+
+    Kind kind() const { return kind_; }
+    // The chosen full path, or an empty optional when the user cancelled.
+    std::optional<QString> execute();
+    // The Qt dialog; made at the first call.
+    QFileDialog& qtDialog();
+    // True once the Qt dialog has been made.
+    bool made() const { return dialog_ != nullptr; }
+
+    FileDialogSettings settings;
+
+private:
+    Kind kind_;
+    QWidget* window_;
+    QFileDialog* dialog_ = nullptr;
 };
 
 class Prompts
@@ -29,10 +57,9 @@ public:
     // box was closed without one.
     virtual MessageAnswer messageBox(const QString& caption, const QString& text,
                                      MessageButtons buttons) = 0;
-    // The chosen full path, or nothing when the user cancelled. Neither dialog adds an
-    // extension, insists on an existing file or asks before overwriting.
-    virtual std::optional<QString> openFileName(const FileDialogSettings& settings) = 0;
-    virtual std::optional<QString> saveFileName(const FileDialogSettings& settings) = 0;
+    // Runs `dialog`: the chosen full path, or nothing when the user cancelled. Neither kind
+    // adds an extension, insists on an existing file or asks before overwriting.
+    virtual std::optional<QString> chooseFile(FileDialog& dialog) = 0;
     // The error box of an uncaught error.
     virtual ErrorChoice showError(const QString& message) = 0;
 };
@@ -43,8 +70,7 @@ public:
     void showMessage(const QString& text) override;
     MessageAnswer messageBox(const QString& caption, const QString& text,
                              MessageButtons buttons) override;
-    std::optional<QString> openFileName(const FileDialogSettings& settings) override;
-    std::optional<QString> saveFileName(const FileDialogSettings& settings) override;
+    std::optional<QString> chooseFile(FileDialog& dialog) override;
     ErrorChoice showError(const QString& message) override;
 };
 

@@ -27,9 +27,9 @@ MessageAnswer ScriptedPrompts::messageBox(const QString& caption, const QString&
     return a;
 }
 
-std::optional<QString> ScriptedPrompts::nextFile(bool save, const FileDialogSettings& settings)
+std::optional<QString> ScriptedPrompts::chooseFile(FileDialog& dialog)
 {
-    dialogs.push_back({save, settings});
+    dialogs.push_back({dialog.kind() == FileDialog::Kind::Save, dialog.settings});
     if (files.empty()) {
         ADD_FAILURE() << "unexpected file dialog";
         return std::nullopt;
@@ -40,16 +40,6 @@ std::optional<QString> ScriptedPrompts::nextFile(bool save, const FileDialogSett
     if (cancelled)
         return std::nullopt;
     return path;
-}
-
-std::optional<QString> ScriptedPrompts::openFileName(const FileDialogSettings& settings)
-{
-    return nextFile(false, settings);
-}
-
-std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogSettings& settings)
-{
-    return nextFile(true, settings);
 }
 
 ErrorChoice ScriptedPrompts::showError(const QString& message)

@@ -46,11 +46,9 @@ public:
     void showMessage(const QString& text) override;
     MessageAnswer messageBox(const QString& caption, const QString& text,
                              MessageButtons buttons) override;
-    std::optional<QString> openFileName(const FileDialogSettings& settings) override;
-    std::optional<QString> saveFileName(const FileDialogSettings& settings) override;
+    std::optional<QString> chooseFile(FileDialog& dialog) override;
     ErrorChoice showError(const QString& message) override;
 
 private:
-    std::optional<QString> nextFile(bool save, const FileDialogSettings& settings);
     Prompts* previous_;
 };
