@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -151,5 +152,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.selectedVertex = parseVertex(parser.value(vertex));
     if (parser.isSet(ratio))
         line.pixelRatio = parseRatio(parser.value(ratio));
+    const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
+    if (side * line.pixelRatio > largestSide + 1e-6)
+        wrong(QStringLiteral("--rozmer %1x%2 v mierke %3 dáva obrázok širší alebo vyšší ako %4 "
+                             "pixelov.")
+                  .arg(line.surfaceSize.width())
+                  .arg(line.surfaceSize.height())
+                  .arg(QLocale::c().toString(line.pixelRatio))
+                  .arg(largestSide));
     return line;
 }

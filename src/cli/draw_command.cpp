@@ -5,11 +5,14 @@
 #include "cli/svg_canvas.h"
 #include "model/graph.h"
 #include "qtplatform/raster/qt_canvas.h"
+#include "qtplatform/raster/surface_bitmap.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QSvgGenerator>
+
+#include <cmath>
 
 namespace {
 enum class Picture { Png, Svg };
@@ -47,17 +50,30 @@ void select(TGraf& graph, const CommandLine& line)
     graph.Kresli();
 }
 
+// The surface's size in device pixels, rounded up as the window's bitmap is.
+QSize deviceSize(const CommandLine& line)
+{
+    const auto device = [&](int logical) {
+        return static_cast<int>(std::ceil(logical * line.pixelRatio - 1e-6));
+    };
+    return QSize(device(line.surfaceSize.width()), device(line.surfaceSize.height()));
+}
+
 QByteArray pngOf(const CommandLine& line)
 {
-    // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first.
-    QImage bitmap(line.surfaceSize, QImage::Format_RGB32);
+    // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
+    // surface's size in logical pixels at the device pixel ratio.
+    QImage bitmap = makeSurfaceBitmap(line.surfaceSize, line.pixelRatio);
     if (bitmap.isNull())
         throw std::bad_alloc();
-    bitmap.fill(Qt::white);
     QtCanvas canvas(bitmap);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
     select(*graph, line);
     canvas.finishPainting();
+    // The file says how dense its pixels are, so that viewers that heed it show the picture
+    // at the surface's size.
+    bitmap.setDotsPerMeterX(qRound(bitmap.dotsPerMeterX() * line.pixelRatio));
+    bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -82,8 +98,10 @@ QByteArray svgOf(const CommandLine& line)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(line.surfaceSize);
+    // The drawing's coordinates are the surface's logical pixels; the picture's size is that
+    // many device pixels, as the bitmap's is.
     generator.setViewBox(QRect(QPoint(0, 0), line.surfaceSize));
+    generator.setSize(deviceSize(line));
     // Texts take the size they have on a bitmap of the window.
     generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiY());
     generator.setTitle(QFileInfo(line.files[0]).fileName());
@@ -103,8 +121,6 @@ void drawCommand(const CommandLine& line)
 {
     const QString& output = line.files[1];
     const Picture picture = pictureFormatOf(output);
-    if (line.pixelRatio != 1.0)
-        throw UsageError("--mierka: tento program zatiaľ kreslí len v mierke 1.");
     QByteArray bytes;
     try {
         bytes = picture == Picture::Png ? pngOf(line) : svgOf(line);

@@ -34,12 +34,12 @@ void SvgCanvas::finish()
 
 std::int32_t SvgCanvas::width() const
 {
-    return generator_.size().width();
+    return generator_.viewBox().width();
 }
 
 std::int32_t SvgCanvas::height() const
 {
-    return generator_.size().height();
+    return generator_.viewBox().height();
 }
 
 void SvgCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

@@ -12,7 +12,7 @@ class QSvgGenerator;
 class SvgCanvas final : public StatefulCanvas
 {
 public:
-    // The generator's size is the surface's; it must outlive the canvas.
+    // The generator's view box is the surface; it must outlive the canvas.
     explicit SvgCanvas(QSvgGenerator& generator);
     ~SvgCanvas() override;
     SvgCanvas(const SvgCanvas&) = delete;

@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 struct Place
 {
@@ -65,6 +67,7 @@ struct DrawCase
     const char* what;
     QSize size;
     int selected; // 0: none
+    double ratio; // device pixels to a logical one
 };
 
 // Test names say the case; gtest prints the parameter by it too.
@@ -93,12 +96,15 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
                   << QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height());
     if (c.selected != 0)
         arguments << QStringLiteral("--oznac") << QString::number(c.selected);
+    if (c.ratio != 1)
+        arguments << QStringLiteral("--mierka") << QString::number(c.ratio);
     const CliResult r = runCli(arguments);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.isEmpty());
 
-    // The window: load the file with its button, select by a click, then size the surface.
+    // The window: load the file with its button, select by a click, then set the surface's
+    // ratio and size.
     prompts.files.push_back(file);
     form->ButtonNacitaj->click();
     ASSERT_EQ(form->Graf->PocetVrcholov, static_cast<std::int32_t>(std::size(places)));
@@ -107,22 +113,31 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
         click(Qt::LeftButton, QPoint(p.x, p.y));
         ASSERT_EQ(form->Graf->Oznaceny, vertex(c.selected));
     }
+    form->Image1->setBitmapDevicePixelRatio(c.ratio);
     form->setMinimumSize(0, 0); // surfaces smaller than the window allows the user
     form->resize(c.size.width() + 99, c.size.height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Image1->size() == c.size; }));
-    ASSERT_EQ(picture().size(), c.size);
+    ASSERT_EQ(picture().devicePixelRatio(), c.ratio);
+    const QSize device(static_cast<int>(std::ceil(c.size.width() * c.ratio)),
+                       static_cast<int>(std::ceil(c.size.height() * c.ratio)));
+    ASSERT_EQ(picture().size(), device);
 
     QImage drawn;
     ASSERT_TRUE(drawn.load(png, "PNG"));
-    EXPECT_EQ(drawn.size(), c.size);
+    EXPECT_EQ(drawn.size(), device);
     EXPECT_EQ(differingPixels(drawn, picture()), 0);
+    // Its pixels are declared that much denser.
+    EXPECT_EQ(drawn.dotsPerMeterX(),
+              qRound(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * c.ratio));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliDrawLikeWindow,
-                         ::testing::Values(DrawCase{"defaultSize", QSize(706, 493), 0},
-                                           DrawCase{"defaultSizeSelected", QSize(706, 493), 2},
-                                           DrawCase{"smallSelectedLoop", QSize(300, 200), 6},
-                                           DrawCase{"largeSelectedFar", QSize(1000, 700), 7}),
+                         ::testing::Values(DrawCase{"defaultSize", QSize(706, 493), 0, 1},
+                                           DrawCase{"defaultSizeSelected", QSize(706, 493), 2, 1},
+                                           DrawCase{"smallSelectedLoop", QSize(300, 200), 6, 1},
+                                           DrawCase{"largeSelectedFar", QSize(1000, 700), 7, 1},
+                                           DrawCase{"ratio2Selected", QSize(706, 493), 1, 2},
+                                           DrawCase{"ratio1_5Selected", QSize(401, 301), 6, 1.5}),
                          [](const ::testing::TestParamInfo<DrawCase>& param) {
                              return param.param.what;
                          });
@@ -225,5 +240,23 @@ TEST_F(CliDraw, otherInputFormats_drawTheSamePixels)
         ASSERT_TRUE(drawn.load(png, "PNG"));
         EXPECT_EQ(differingPixels(drawn, expected), 0) << format.toStdString();
     }
+}
+// At a device pixel ratio the SVG keeps its drawing and its view box and declares a larger
+// picture.
+TEST_F(CliDraw, svgAtRatio_isTheSameDrawingDeclaredLarger)
+{
+    QByteArray svg[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString out = path(QStringLiteral("r%1.svg").arg(i + 1));
+        const CliResult r = runCli({QStringLiteral("nakresli"), path("graf.dat"), out,
+                                    QStringLiteral("--mierka"), QString::number(i + 1)});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        svg[i] = read(out);
+    }
+    EXPECT_TRUE(svg[0].contains("<svg width=\"186.796mm\" height=\"130.44mm\""));
+    EXPECT_TRUE(svg[1].contains("<svg width=\"373.592mm\" height=\"260.879mm\""));
+    for (const QByteArray& s : svg)
+        EXPECT_TRUE(s.contains("viewBox=\"0 0 706 493\""));
+    EXPECT_EQ(svg[0].mid(svg[0].indexOf("viewBox")), svg[1].mid(svg[1].indexOf("viewBox")));
 }
 } // namespace

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"vertexNotNumber", {"nakresli", "g.dat", "o.png", "--oznac", "A"}},
         UsageCase{"vertexBeyondGraph", {"nakresli", "g.dat", "o.png", "--oznac", "3"}},
         UsageCase{"ratioZero", {"nakresli", "g.dat", "o.png", "--mierka", "0"}},
-        UsageCase{"ratioNotNumber", {"nakresli", "g.dat", "o.png", "--mierka", "dva"}}),
+        UsageCase{"ratioNotNumber", {"nakresli", "g.dat", "o.png", "--mierka", "dva"}},
+        UsageCase{"ratioTooLarge", {"nakresli", "g.dat", "o.png", "--mierka", "9"}},
+        UsageCase{"ratioTimesSizeTooLarge",
+                  {"nakresli", "g.dat", "o.png", "--rozmer", "9000x10", "--mierka", "2"}}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return param.param.what; });
 
 TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
