@@ -309,7 +309,6 @@ std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas)
 void writeDot(const TGraf& graph, const std::string& path)
 {
     checkNames(graph, path, formatName, allowedInDot);
-    const VertexPositions positions(graph);
 
     TextSink sink(path);
     std::string& out = sink.text;
@@ -327,20 +326,16 @@ void writeDot(const TGraf& graph, const std::string& path)
         out += "!\"];\n";
         sink.flushIfLarge();
     }
-    position = 0;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++position;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            out += "\tn";
-            appendInteger(out, position);
-            out += " -> n";
-            appendInteger(out, positions[e->Ciel]);
-            out += " [label=\"";
-            appendInteger(out, e->Ohodnotenie);
-            out += "\"];\n";
-            sink.flushIfLarge();
-        }
-    }
+    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+        out += "\tn";
+        appendInteger(out, source);
+        out += " -> n";
+        appendInteger(out, target);
+        out += " [label=\"";
+        appendInteger(out, weight);
+        out += "\"];\n";
+        sink.flushIfLarge();
+    });
     out += "}\n";
     sink.commit();
 }

@@ -7,10 +7,10 @@
 #include "platform/safe_file_writer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 // "Súbor „path“ nie je platný súbor <format>: <fault>" as a FileError.
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault);
@@ -46,19 +46,11 @@ std::int32_t toInt32(const std::string& path, const char* format, std::int64_t v
 // cannot be).
 std::string readWholeFile(const std::string& path);
 
-// Positions of the graph's vertices by address, counted from 1.
-class VertexPositions
-{
-public:
-    explicit VertexPositions(const TGraf& graph);
-    std::int32_t operator[](const TPolozka* vertex) const
-    {
-        return positions_.find(vertex)->second;
-    }
-
-private:
-    std::unordered_map<const TPolozka*, std::int32_t> positions_;
-};
+// Every edge of the graph in list order as (source position, target position, weight),
+// positions counted from 1. The targets' positions are looked up in batches whose table slots
+// are asked of the memory together, so that large graphs do not wait for them one by one.
+void forEachEdge(const TGraf& graph,
+                 const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& onEdge);
 
 // Appends a decimal integer.
 void appendInteger(std::string& out, std::int64_t value);

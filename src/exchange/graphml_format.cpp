@@ -304,7 +304,6 @@ std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
 void writeGraphML(const TGraf& graph, const std::string& path)
 {
     checkNames(graph, path, formatName, allowedInXml);
-    const VertexPositions positions(graph);
 
     TextSink sink(path);
     std::string& out = sink.text;
@@ -331,20 +330,16 @@ void writeGraphML(const TGraf& graph, const std::string& path)
         out += "</data></node>\n";
         sink.flushIfLarge();
     }
-    position = 0;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++position;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            out += "    <edge source=\"n";
-            appendInteger(out, position);
-            out += "\" target=\"n";
-            appendInteger(out, positions[e->Ciel]);
-            out += "\"><data key=\"weight\">";
-            appendInteger(out, e->Ohodnotenie);
-            out += "</data></edge>\n";
-            sink.flushIfLarge();
-        }
-    }
+    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+        out += "    <edge source=\"n";
+        appendInteger(out, source);
+        out += "\" target=\"n";
+        appendInteger(out, target);
+        out += "\"><data key=\"weight\">";
+        appendInteger(out, weight);
+        out += "</data></edge>\n";
+        sink.flushIfLarge();
+    });
     out += "  </graph>\n</graphml>\n";
     sink.commit();
 }

@@ -58,15 +58,16 @@ void appendJsonString(std::string& out, const std::string& text)
 }
 
 // Whether any vertex has two edges to the same target.
-bool hasParallelEdges(const TGraf& graph, const VertexPositions& positions)
+bool hasParallelEdges(const TGraf& graph)
 {
-    std::unordered_map<std::int32_t, int> seen;
+    std::vector<const TPolozka*> targets;
     for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        seen.clear();
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            if (++seen[positions[e->Ciel]] > 1)
-                return true;
-        }
+        targets.clear();
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+            targets.push_back(e->Ciel);
+        std::sort(targets.begin(), targets.end());
+        if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
+            return true;
     }
     return false;
 }
@@ -314,8 +315,7 @@ std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas)
 void writeJson(const TGraf& graph, const std::string& path)
 {
     checkNames(graph, path, formatName, anyCharacter);
-    const VertexPositions positions(graph);
-    const bool multigraph = hasParallelEdges(graph, positions);
+    const bool multigraph = hasParallelEdges(graph);
 
     TextSink sink(path);
     std::string& out = sink.text;
@@ -338,29 +338,28 @@ void writeJson(const TGraf& graph, const std::string& path)
     }
     out += "\n], \"links\": [";
     bool first = true;
-    std::unordered_map<std::int32_t, std::int32_t> keys;
-    position = 0;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++position;
-        keys.clear();
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            const std::int32_t target = positions[e->Ciel];
-            out += first ? "\n" : ",\n";
-            first = false;
-            out += "{\"source\": ";
-            appendInteger(out, position);
-            out += ", \"target\": ";
-            appendInteger(out, target);
-            out += ", \"weight\": ";
-            appendInteger(out, e->Ohodnotenie);
-            if (multigraph) {
-                out += ", \"key\": ";
-                appendInteger(out, keys[target]++);
+    std::unordered_map<std::int32_t, std::int32_t> keys; // of the current source's edges
+    std::int32_t keysSource = 0;
+    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += "{\"source\": ";
+        appendInteger(out, source);
+        out += ", \"target\": ";
+        appendInteger(out, target);
+        out += ", \"weight\": ";
+        appendInteger(out, weight);
+        if (multigraph) {
+            if (source != keysSource) {
+                keys.clear();
+                keysSource = source;
             }
-            out += '}';
-            sink.flushIfLarge();
+            out += ", \"key\": ";
+            appendInteger(out, keys[target]++);
         }
-    }
+        out += '}';
+        sink.flushIfLarge();
+    });
     out += "\n]}\n";
     sink.commit();
 }
