@@ -46,4 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so not found from the binary: the display plugins, Qt's Slovak texts
 # and the font the surface is drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
+# The program runs natively on a Wayland desktop (sharp when scaled) with Qt's Wayland
+# plugin; without it, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs; does nothing when all are there.
-# Usage: scripts/install-deps.sh [run|test|ci]   (default: test)
+# Usage: scripts/install-deps.sh [run|test|package|ci]   (default: test)
 set -euo pipefail
 
 purpose=${1:-test}
@@ -10,11 +10,13 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
           fonts-dejavu-core fonts-dejavu-extra libgraphviz-dev pkg-config
           qt6-svg-dev)
 case "$purpose" in
-run) ;;
+run) packages+=(qt6-wayland) ;;
+package) packages+=(dpkg-dev file) ;;
 test) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx) ;;
 ci) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx clang clang-format libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file) ;;
-*) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
+               desktop-file-utils appstream dpkg-dev file
+               weston qt6-wayland) ;;
+*) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
 esac
 
 missing=()
