@@ -1,7 +1,5 @@
 #include "model/graph.h"
 
-#include "platform/checked_math.h"
-
 #include <cmath>
 #include <utility>
 
@@ -138,13 +136,14 @@ void TGraf::prevezmiVrcholy(TGraf& zdroj)
     zdroj.Tahanie = false;
 }
 
-std::int32_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2)
+std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2)
 {
-    const std::int32_t dx = checkedSub(X1, X2);
-    const std::int32_t dy = checkedSub(Y1, Y2);
-    // Squares in 64 bits: a click far from a vertex must not overflow just to learn that
-    // it missed.
-    const double s =
-        static_cast<double>(std::int64_t{dx} * dx) + static_cast<double>(std::int64_t{dy} * dy);
-    return roundToInt32(std::sqrt(s));
+    // In 64 bits: a press far from a vertex must learn that it missed, not overflow. The
+    // root is exact while the sum of squares fits a double's 53 bits (distances up to about
+    // 94 million pixels); beyond that it may be one off, far from any hit.
+    const std::int64_t dx = std::int64_t{X1} - X2;
+    const std::int64_t dy = std::int64_t{Y1} - Y2;
+    const double s = static_cast<double>(dx) * static_cast<double>(dx) +
+                     static_cast<double>(dy) * static_cast<double>(dy);
+    return static_cast<std::int64_t>(std::nearbyint(std::sqrt(s)));
 }

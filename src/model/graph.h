@@ -122,5 +122,6 @@ private:
     TVrchol* poslednyVrchol_ = nullptr; // tail of Vrcholy, so that appending does not walk
 };
 
-// The Euclidean distance of two points, rounded to the nearest integer.
-std::int32_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
+// The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
+// the distance of any two 32-bit points fits in 64 bits.
+std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);

@@ -235,7 +235,8 @@ TEST(GraphList, listOperationsDrawNothing)
 namespace {
 struct Vzdialenosti
 {
-    std::int32_t x1, y1, x2, y2, ocakavana;
+    std::int32_t x1, y1, x2, y2;
+    std::int64_t ocakavana;
 };
 
 void PrintTo(const Vzdialenosti& p, std::ostream* out)
@@ -263,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Vzdialenosti{12, -7, 12, -7, 0}, Vzdialenosti{0, 0, 10, 3, 10},
                     Vzdialenosti{0, 0, 10, 4, 11}, Vzdialenosti{100, 50, 101, 50, 1},
                     Vzdialenosti{0, 0, 1, 1, 1}, Vzdialenosti{0, 0, 2, 2, 3},
-                    Vzdialenosti{-100, -100, 200, 300, 500}));
+                    Vzdialenosti{-100, -100, 200, 300, 500},
+                    // Beyond 32 bits, without overflow: 2,262,741,770.51 and 6,074,000,998.54.
+                    Vzdialenosti{-1'600'000'000, -1'600'000'000, 50, 50, 2'262'741'771},
+                    Vzdialenosti{INT32_MIN, 7, INT32_MAX, 7, 4'294'967'295},
+                    Vzdialenosti{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 6'074'000'999}));
 
 TEST(GraphList, linkConversionIsChecked)
 {

@@ -133,6 +133,31 @@ TEST(SelectionOrder, selectedVertexWinsOverAnEarlierOneUnderThePress)
     EXPECT_EQ(platno.redraws(), 0u);
 }
 
+TEST(SelectionFar, aFarVertexNeitherHitsNorKeepsOthersFromBeingSelected)
+{
+    RecordingCanvas platno(400, 300);
+    TGraf g(&platno);
+    g.PridajVrchol("daleko", -1'600'000'000, -1'600'000'000);
+    g.PridajVrchol("A", 50, 50);
+    g.PridajVrchol("B", 150, 50);
+    TVrchol* a = g.DajVrchol(2);
+    TVrchol* b = g.DajVrchol(3);
+
+    g.Klik(50, 50); // its distance to the far vertex is beyond 32 bits
+    EXPECT_EQ(g.Oznaceny, a);
+    g.Klik(150, 50);
+    EXPECT_TRUE(g.JeHrana(a, b));
+
+    // The press farthest from the far vertex still only misses.
+    platno.clearOps();
+    g.Klik(INT32_MAX, INT32_MAX);
+    EXPECT_EQ(g.Oznaceny, a);
+    EXPECT_EQ(platno.redraws(), 0u);
+    g.ZrusOznacenie();
+    g.Klik(INT32_MIN, INT32_MAX);
+    EXPECT_FALSE(g.JeOznaceny());
+}
+
 TEST_F(Selection, pressOnTheSelectedVertexStartsADragWithoutRedrawing)
 {
     g.Klik(50, 50);

@@ -190,6 +190,15 @@ TEST_F(MouseKeyboardTest, enterWithAnEmptyNameBoxChangesNothing)
     EXPECT_TRUE(surfaceMarked());
 }
 
+TEST_F(WindowTest, aFarVertexDoesNotKeepAPressFromSelectingAnother)
+{
+    useGraph({{"daleko", -1'600'000'000, -1'600'000'000}, {"A", 100, 100}});
+    click(Qt::LeftButton, QPoint(100, 100));
+    EXPECT_EQ(form->Graf->Oznaceny, vertex(2));
+    EXPECT_EQ(pixel(100, 100), lightRed);
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
+}
+
 // Before the first graph.
 class MouseBeforeGraphTest : public WindowTest
 {
