@@ -11,6 +11,17 @@
 #include <string>
 #include <typeinfo>
 
+// A vertex is drawn as a circle of this radius about its centre; a press within it hits the
+// vertex, and an arrow's tip touches it.
+constexpr std::int32_t polomerVrchola = 10;
+
+// The coordinates the drawing can draw whatever the edges: the difference of any two (an
+// edge's vector, the two thirds to its weight) fits in 32 bits, and so does a centre plus
+// the farthest the drawing reaches from it (checked at compile time beside the drawing).
+// A file with a vertex outside is refused.
+constexpr std::int32_t najvacsiaSuradnica = INT32_MAX / 2; // 1,073,741,823
+constexpr std::int32_t najmensiaSuradnica = -najvacsiaSuradnica;
+
 // Common base of vertices and edges: the declared type of every link between them.
 class TPolozka
 {

@@ -2,12 +2,29 @@
 
 #include "platform/checked_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 constexpr TColor zelena{116, 221, 83};         // an ordinary vertex
 constexpr TColor svetloCervena{238, 120, 100}; // the selected vertex
+
+// A vertex's name is written with the top-left corner of its box this far left of and above
+// the centre.
+constexpr std::int32_t nazovVlavo = 35;
+constexpr std::int32_t nazovHore = 26;
+
+// An arrow's tip lies on the target's rim, and its strokes are as long as the radius.
+constexpr double hrot = polomerVrchola;
+
+// Every coordinate within the drawable bounds can be drawn, whatever the edges: the name
+// reaches farthest left and up, a stroke's end (tip plus stroke) farthest right and down,
+// and an edge's vector is the difference of two coordinates.
+static_assert(std::int64_t{najmensiaSuradnica} - std::max(nazovVlavo, nazovHore) >= INT32_MIN);
+static_assert(std::int64_t{najmensiaSuradnica} - 2 * polomerVrchola >= INT32_MIN);
+static_assert(std::int64_t{najvacsiaSuradnica} + 2 * polomerVrchola <= INT32_MAX);
+static_assert(std::int64_t{najvacsiaSuradnica} - najmensiaSuradnica <= INT32_MAX);
 
 // The arrow head's strokes are turned from the edge by this angle (about 30.42 degrees).
 constexpr double kosinus = 0.862318872287683934;
@@ -30,8 +47,8 @@ void TGraf::KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, st
     double dlzka = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     if (dlzka == 0.0)
         dlzka = 1.0;
-    const double ux = dx * 10.0 / dlzka;
-    const double uy = dy * 10.0 / dlzka;
+    const double ux = dx * hrot / dlzka;
+    const double uy = dy * hrot / dlzka;
 
     // Tip and offsets are rounded separately and added as integers.
     const std::int32_t px = roundToInt32(AX2 + ux);
@@ -82,11 +99,11 @@ void TGraf::Kresli()
 
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         platno.setBrushColor(v == Oznaceny ? svetloCervena : zelena);
-        platno.ellipse(checkedSub(v->X, 10), checkedSub(v->Y, 10), checkedAdd(v->X, 10),
-                       checkedAdd(v->Y, 10));
+        platno.ellipse(checkedSub(v->X, polomerVrchola), checkedSub(v->Y, polomerVrchola),
+                       checkedAdd(v->X, polomerVrchola), checkedAdd(v->Y, polomerVrchola));
         if (ZobrazNazvy) {
             platno.setBrushColor(clWhite);
-            platno.textOut(checkedSub(v->X, 35), checkedSub(v->Y, 26), v->Nazov);
+            platno.textOut(checkedSub(v->X, nazovVlavo), checkedSub(v->Y, nazovHore), v->Nazov);
         }
     }
 }

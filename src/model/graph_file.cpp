@@ -23,6 +23,11 @@ std::string poskodeny(const std::string& subor, const std::string& co)
     return "Súbor „" + subor + "“ nie je platný súbor grafu: " + co;
 }
 
+bool kreslitelna(std::int32_t suradnica)
+{
+    return suradnica >= najmensiaSuradnica && suradnica <= najvacsiaSuradnica;
+}
+
 std::string mimoRozsahu(std::int64_t hrana, const char* ktory, std::int32_t pozicia,
                         std::int32_t pocet)
 {
@@ -187,7 +192,17 @@ void TGraf::Nacitaj(const std::string& ASubor)
             throw neuplny("chýba jeho súradnica X");
         if (subor.read(b + 4, 4) != 4)
             throw neuplny("chýba jeho súradnica Y");
-        novy.PridajVrchol(std::move(nazov), getInt32LE(b), getInt32LE(b + 4));
+        const std::int32_t x = getInt32LE(b);
+        const std::int32_t y = getInt32LE(b + 4);
+        // A sound file the drawing could not draw would fail at every redraw after it.
+        if (!kreslitelna(x) || !kreslitelna(y))
+            throw FileError("Súbor „" + ASubor + "“ sa nedá načítať: poloha vrchola " +
+                            std::to_string(i) + " (" + std::to_string(x) + ", " +
+                            std::to_string(y) +
+                            ") je príliš veľká na vykreslenie. Súradnice vrcholov môžu byť od " +
+                            std::to_string(najmensiaSuradnica) + " do " +
+                            std::to_string(najvacsiaSuradnica) + ".");
+        novy.PridajVrchol(std::move(nazov), x, y);
         vrcholy.push_back(novy.poslednyVrchol_);
     }
 

@@ -263,6 +263,37 @@ TEST_F(GraphFile, aFileThatCannotBeOpenedLeavesTheGraphAsItWas)
     EXPECT_EQ(platno.redraws, 0);
 }
 
+TEST_F(GraphFile, coordinatesAtTheDrawableBoundLoadAndDrawWithEdgesInEveryDirection)
+{
+    // The corners, the middles of the sides and the centre of the square of drawable
+    // coordinates, each with an edge to every vertex, itself included.
+    std::vector<Vrchol> vrcholy;
+    for (std::int32_t x : {najmensiaSuradnica, 0, najvacsiaSuradnica})
+        for (std::int32_t y : {najmensiaSuradnica, 0, najvacsiaSuradnica})
+            vrcholy.push_back({"V", x, y, {}});
+    for (std::size_t i = 0; i < vrcholy.size(); ++i)
+        for (std::int32_t ciel = 1; ciel <= 9; ++ciel)
+            vrcholy[i].hrany.emplace_back(ciel, static_cast<std::int32_t>(i));
+    TGraf zdroj(&platno);
+    postav(zdroj, vrcholy);
+    const std::string meno = cesta("okraj.dat");
+    zdroj.Uloz(meno);
+
+    TGraf g(&platno);
+    EXPECT_NO_THROW(g.Nacitaj(meno));
+    EXPECT_EQ(obsah(g), vrcholy);
+    EXPECT_EQ(platno.redraws, 1);
+    for (TVrchol* v = g.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        g.Oznaceny = v;
+        EXPECT_NO_THROW(g.Kresli()) << "selected at (" << v->X << ", " << v->Y << ")";
+    }
+
+    // One pixel beyond the bound on both sides, an edge no longer fits the drawing.
+    TGraf za(&platno);
+    postav(za, {{"L", najmensiaSuradnica - 1, 0, {{2, 1}}}, {"P", najvacsiaSuradnica + 1, 0, {}}});
+    EXPECT_THROW(za.Kresli(), IntOverflowError);
+}
+
 struct Poskodeny
 {
     const char* pripad;
@@ -351,6 +382,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "hrana 1001 odkazuje na cieľový vrchol s pozíciou 5"},
         Poskodeny{"truncatedFarIn", sHranami(1000) + Bytes{1, 0, 0, 0, 1},
                   "hrany 1001 (záznam hrany má 12 bajtov, zostáva 5)"},
-        Poskodeny{"edgeWithoutVertices", le(0) + hranaBajty(1, 1, 1), "súbor nemá žiadne vrcholy"}),
+        Poskodeny{"edgeWithoutVertices", le(0) + hranaBajty(1, 1, 1), "súbor nemá žiadne vrcholy"},
+        // Sound files with a vertex the drawing cannot always draw.
+        Poskodeny{"xAtTheTopOfTheRange", le(1) + vrcholBajty("A", INT32_MAX, 20),
+                  "poloha vrchola 1 (2147483647, 20) je príliš veľká na vykreslenie. Súradnice "
+                  "vrcholov môžu byť od -1073741823 do 1073741823."},
+        Poskodeny{"xJustAboveTheBound",
+                  le(2) + vrcholBajty("A", 1, 1) + vrcholBajty("B", 1'073'741'824, 0),
+                  "poloha vrchola 2 (1073741824, 0) je príliš veľká"},
+        Poskodeny{"yJustBelowTheBound", le(1) + vrcholBajty("A", 0, -1'073'741'824),
+                  "poloha vrchola 1 (0, -1073741824) je príliš veľká"},
+        Poskodeny{"farOnBothAxesWithAnEdge",
+                  le(1) + vrcholBajty("A", -1'600'000'000, INT32_MIN) + hranaBajty(1, 1, 1),
+                  "poloha vrchola 1 (-1600000000, -2147483648) je príliš veľká"}),
     [](const auto& pripad) { return std::string(pripad.param.pripad); });
 } // namespace
