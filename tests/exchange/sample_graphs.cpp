@@ -51,11 +51,11 @@ std::vector<NamedSample> sampleGraphs()
     const auto random = TGraf::CreateNahodny(99, &canvas);
     out.push_back({"Random99", describe(*random)});
 
-    // The corners the drawing still reaches: a name is drawn 35 left and 26 above its
-    // vertex, a circle reaches 10 right and below.
+    // The corners of the coordinates the drawing draws whatever the edges (a file with a
+    // vertex beyond them is refused).
     out.push_back({"Extremes",
-                   {{"min", INT_MIN + 35, INT_MIN + 26, {{1, INT_MIN}, {1, INT_MAX}}},
-                    {"max", INT_MAX - 10, INT_MAX - 10, {{2, -1}, {2, 0}}},
+                   {{"min", najmensiaSuradnica, najmensiaSuradnica, {{1, INT_MIN}, {1, INT_MAX}}},
+                    {"max", najvacsiaSuradnica, najvacsiaSuradnica, {{2, -1}, {2, 0}}},
                     {"zero", 0, 0, {{3, INT_MAX}}}}});
     return out;
 }
