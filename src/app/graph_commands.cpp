@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "platform/random.h"
 #include "qtplatform/prompts.h"
 
 namespace {
@@ -11,8 +10,15 @@ constexpr std::int32_t najviacVRiadku = 16;
 
 QString countRefusal()
 {
-    return QStringLiteral("Počet vrcholov musí byť číslo od 2 do ") +
-           QString::number(najviacVrcholov);
+    return QStringLiteral("Počet vrcholov musí byť číslo od ") + QString::number(najmenejVrcholov) +
+           QStringLiteral(" do ") + QString::number(najviacVrcholov);
+}
+
+QString gridRefusal()
+{
+    return QStringLiteral("Počet vrcholov v riadku a stĺpci môže od ") +
+           QString::number(najmenejVRiadku) + QStringLiteral(" do ") +
+           QString::number(najviacVRiadku) + QStringLiteral("!");
 }
 } // namespace
 
@@ -45,7 +51,7 @@ void TForm1::Button_stvorecClick(QObject*)
 {
     const std::int32_t n = readCount();
     if (n < najmenejVRiadku || n > najviacVRiadku) {
-        prompts().showMessage(QStringLiteral("Počet vrcholov v riadku a stĺpci môže od 2 do 16!"));
+        prompts().showMessage(gridRefusal());
         return;
     }
     Graf = TGraf::CreateStvorec(n, &Image1->canvas());
@@ -55,17 +61,14 @@ void TForm1::Button_stvorecClick(QObject*)
 
 void TForm1::Button1Click(QObject*)
 {
-    Canvas& canvas = Image1->canvas();
     if (!Graf)
-        Graf = std::make_unique<TGraf>(&canvas);
+        Graf = std::make_unique<TGraf>(&Image1->canvas());
     if (Graf->PocetVrcholov >= najviacVrcholov) {
         prompts().showMessage(QStringLiteral("Počet vrcholov môže byť maximálne ") +
                               QString::number(najviacVrcholov) + QStringLiteral("!"));
         return;
     }
-    const std::int32_t y = Random(canvas.height() - 20) + 10;
-    const std::int32_t x = Random(canvas.width() - 20) + 10;
-    Graf->PridajVrchol("Vrchol" + std::to_string(Graf->PocetVrcholov + 1), x, y);
+    Graf->PridajNahodnyVrchol();
     Graf->Kresli();
 }
 

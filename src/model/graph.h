@@ -14,6 +14,9 @@
 // A vertex is drawn as a circle of this radius about its centre; a press within it hits the
 // vertex, and an arrow's tip touches it.
 constexpr std::int32_t polomerVrchola = 10;
+// A vertex placed at random keeps its whole circle on the canvas: its centre keeps the
+// radius from each edge, so this much of the width and of the height is not drawn from.
+constexpr std::int32_t okrajNahodnehoVrchola = 2 * polomerVrchola;
 
 // The coordinates the drawing can draw whatever the edges: the difference of any two (an
 // edge's vector, the two thirds to its weight) fits in 32 bits, and so does a centre plus
@@ -101,6 +104,9 @@ public:
     static std::unique_ptr<TGraf> CreateBezHran(std::int32_t APocet, Canvas* APlatno);
     static std::unique_ptr<TGraf> CreateStvorec(std::int32_t APocet, Canvas* APlatno);
     TVrchol* NahodnyCiel(TVrchol* AVrchol);
+    // Appends a vertex named "Vrchol" and its position at a random place on the canvas, its
+    // whole circle on it (y is drawn first). Draws nothing.
+    void PridajNahodnyVrchol();
 
     // The list and its primitive operations. Positions count from 1.
     TVrchol* DajVrchol(std::int32_t AIndex) const;

@@ -6,26 +6,20 @@
 #include <string>
 
 namespace {
+// The grid lies this far right of and below the centres of its cells.
+constexpr std::int32_t posunMriezky = 10;
+
 std::string menoVrchola(std::int32_t cislo)
 {
     return "Vrchol" + std::to_string(cislo);
-}
-
-// Places APocet vertices at random, each at least 10 pixels from the canvas's edges.
-void rozmiestniNahodne(TGraf& graf, std::int32_t APocet)
-{
-    for (std::int32_t i = 1; i <= APocet; ++i) {
-        const std::int32_t y = Random(graf.Platno->height() - 20) + 10;
-        const std::int32_t x = Random(graf.Platno->width() - 20) + 10;
-        graf.PridajVrchol(menoVrchola(i), x, y);
-    }
 }
 } // namespace
 
 std::unique_ptr<TGraf> TGraf::CreateNahodny(std::int32_t APocet, Canvas* APlatno)
 {
     auto graf = std::make_unique<TGraf>(APlatno);
-    rozmiestniNahodne(*graf, APocet);
+    for (std::int32_t i = 1; i <= APocet; ++i)
+        graf->PridajNahodnyVrchol();
     for (TVrchol* v = graf->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         const std::int32_t k = Random(APocet);
         for (std::int32_t j = 0; j < k; ++j) {
@@ -40,7 +34,8 @@ std::unique_ptr<TGraf> TGraf::CreateNahodny(std::int32_t APocet, Canvas* APlatno
 std::unique_ptr<TGraf> TGraf::CreateBezHran(std::int32_t APocet, Canvas* APlatno)
 {
     auto graf = std::make_unique<TGraf>(APlatno);
-    rozmiestniNahodne(*graf, APocet);
+    for (std::int32_t i = 1; i <= APocet; ++i)
+        graf->PridajNahodnyVrchol();
     return graf;
 }
 
@@ -58,8 +53,8 @@ std::unique_ptr<TGraf> TGraf::CreateStvorec(std::int32_t APocet, Canvas* APlatno
     const std::int32_t qh = ch / 4;
     for (std::int32_t i = 1; i <= n; ++i) {
         for (std::int32_t j = 1; j <= n; ++j) {
-            const std::int32_t y = ch * i + Random(2 * qh + 1) - qh + 10 - ch / 2;
-            const std::int32_t x = cw * j + Random(2 * qw + 1) - qw + 10 - cw / 2;
+            const std::int32_t y = ch * i + Random(2 * qh + 1) - qh + posunMriezky - ch / 2;
+            const std::int32_t x = cw * j + Random(2 * qw + 1) - qw + posunMriezky - cw / 2;
             graf->PridajVrchol(menoVrchola(i), x, y);
         }
     }
@@ -77,6 +72,13 @@ std::unique_ptr<TGraf> TGraf::CreateStvorec(std::int32_t APocet, Canvas* APlatno
         }
     }
     return graf;
+}
+
+void TGraf::PridajNahodnyVrchol()
+{
+    const std::int32_t y = Random(Platno->height() - okrajNahodnehoVrchola) + polomerVrchola;
+    const std::int32_t x = Random(Platno->width() - okrajNahodnehoVrchola) + polomerVrchola;
+    PridajVrchol(menoVrchola(PocetVrcholov + 1), x, y);
 }
 
 TVrchol* TGraf::NahodnyCiel(TVrchol* AVrchol)

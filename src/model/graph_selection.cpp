@@ -6,7 +6,7 @@ namespace {
 // A point hits a vertex within the radius of its circle.
 bool zasah(std::int32_t x, std::int32_t y, const TVrchol& v)
 {
-    return Vzdialenost(x, y, v.X, v.Y) <= 10;
+    return Vzdialenost(x, y, v.X, v.Y) <= polomerVrchola;
 }
 } // namespace
 

@@ -433,3 +433,29 @@ TEST(RandomTarget, picksOnlyOpenTargets)
         videne.insert(g.NahodnyCiel(w));
     EXPECT_EQ(videne, (std::set<TVrchol*>{g.DajVrchol(2), g.DajVrchol(3)}));
 }
+
+TEST(RandomVertex, appendsTheNextVrcholWithYDrawnFirstInsideTheMargins)
+{
+    RecordingCanvas platno(200, 100);
+    TGraf g(&platno);
+    g.PridajVrchol("x", 0, 0);
+    g.PridajVrchol("y", 0, 0);
+    RandSeed(77);
+    const std::int32_t y = Random(100 - 20) + 10;
+    const std::int32_t x = Random(200 - 20) + 10;
+    RandSeed(77);
+    g.PridajNahodnyVrchol();
+    ASSERT_EQ(g.PocetVrcholov, 3);
+    EXPECT_EQ(g.DajVrchol(3)->Nazov, "Vrchol3");
+    EXPECT_EQ(g.DajVrchol(3)->X, x);
+    EXPECT_EQ(g.DajVrchol(3)->Y, y);
+    for (int i = 0; i < 500; ++i)
+        g.PridajNahodnyVrchol();
+    for (TVrchol* v = g.DajVrchol(3); v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        EXPECT_GE(v->X, 10);
+        EXPECT_LE(v->X, 189);
+        EXPECT_GE(v->Y, 10);
+        EXPECT_LE(v->Y, 89);
+    }
+    EXPECT_EQ(platno.redraws(), 0u);
+}
