@@ -1,10 +1,10 @@
 // A full redraw (Kresli) of the graphs that load the surface most, by the plain QPainter
 // canvas (the baseline) and by the program's fast canvas, at the window's default surface
-// and at a maximised one. Arguments: scene (0 densest, 1 typical 99, 2 grid 16 × 16),
-// surface (0 706 × 493, 1 1821 × 1080), selected vertex (0 no, 1 yes), device pixel ratio of
-// the bitmap (1, or 2 as on a screen scaled to 200 %).
-// Counters: ms = wall time per redraw; x_baseline = the baseline's time for the same case
-// in this run divided by this one's (only on the fast cases).
+// and at a maximised one. Arguments: scene (0 densest, 1 typical 99, 2 grid 16 × 16,
+// 3 20,000 distinct names), surface (0 706 × 493, 1 1821 × 1080), selected vertex (0 no, 1 yes),
+// device pixel ratio of the bitmap (1, or 2 as on a screen scaled to 200 %). Counters: ms = wall
+// time per redraw; x_baseline = the baseline's time for the same case in this run divided by this
+// one's (only on the fast cases).
 
 #include "draw_cases.h"
 
@@ -87,7 +87,7 @@ void BM_KresliFast(benchmark::State& state)
 
 void allCases(benchmark::internal::Benchmark* b)
 {
-    for (int scene : {0, 1, 2}) {
+    for (int scene : {0, 1, 2, 3}) {
         for (int size : {0, 1}) {
             for (int selected : {0, 1})
                 b->Args({scene, size, selected, 1});

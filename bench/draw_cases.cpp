@@ -38,9 +38,11 @@ std::unique_ptr<TGraf> makeScene(Scene scene, Canvas* canvas)
     case Scene::typical:
         return randomGraph(canvas, 99, 2);
     case Scene::grid:
+        return gridGraph(canvas, 16, 3);
+    case Scene::manyNames:
         break;
     }
-    return gridGraph(canvas, 16, 3);
+    return manyNamesGraph(canvas, 20'000, 4);
 }
 
 const char* sceneName(Scene scene)
@@ -51,9 +53,11 @@ const char* sceneName(Scene scene)
     case Scene::typical:
         return "typical99";
     case Scene::grid:
+        return "grid16";
+    case Scene::manyNames:
         break;
     }
-    return "grid16";
+    return "names20000";
 }
 
 QSize surfaceSize(int index)

@@ -10,8 +10,9 @@
 #include <memory>
 
 // The graphs drawn: the densest one "Generuj graf" can make (99 vertices, 9,702 edges), a
-// typical "Generuj graf" of 99 vertices, and the 16 × 16 grid.
-enum class Scene { densest, typical, grid };
+// typical "Generuj graf" of 99 vertices, the 16 × 16 grid, and a loaded file of 20,000
+// vertices with distinct names and no edges.
+enum class Scene { densest, typical, grid, manyNames };
 std::unique_ptr<TGraf> makeScene(Scene scene, Canvas* canvas);
 const char* sceneName(Scene scene);
 

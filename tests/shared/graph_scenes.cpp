@@ -3,6 +3,7 @@
 #include "platform/random.h"
 
 #include <string>
+#include <utility>
 
 std::unique_ptr<TGraf> densestGraph(Canvas* canvas, std::uint32_t seed)
 {
@@ -32,6 +33,20 @@ std::unique_ptr<TGraf> gridGraph(Canvas* canvas, std::int32_t side, std::uint32_
 {
     RandSeed(seed);
     return TGraf::CreateStvorec(side, canvas);
+}
+
+std::unique_ptr<TGraf> manyNamesGraph(Canvas* canvas, std::int32_t count, std::uint32_t seed)
+{
+    RandSeed(seed);
+    auto graf = std::make_unique<TGraf>(canvas);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::int32_t x = Random(canvas->width() - 20) + 10;
+        const std::int32_t y = Random(canvas->height() - 20) + 10;
+        std::string name = "v"; // appended, not "v" + …: GCC 12 at -O3 warns on that
+        name += std::to_string(i);
+        graf->PridajVrchol(std::move(name), x, y);
+    }
+    return graf;
 }
 
 std::int32_t edgeCount(const TGraf& graf)

@@ -18,4 +18,8 @@ std::unique_ptr<TGraf> randomGraph(Canvas* canvas, std::int32_t count, std::uint
 // What "Štvorec" makes of `side` × `side` vertices.
 std::unique_ptr<TGraf> gridGraph(Canvas* canvas, std::int32_t side, std::uint32_t seed);
 
+// `count` vertices with distinct names ("v1", "v2", …) at random places on the canvas and no
+// edges: a loaded file of many named vertices, every name a text of its own.
+std::unique_ptr<TGraf> manyNamesGraph(Canvas* canvas, std::int32_t count, std::uint32_t seed);
+
 std::int32_t edgeCount(const TGraf& graf);

@@ -2,11 +2,11 @@
 
 #include "qtplatform/raster/painter_drawing.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 // A colour whose every channel lies at least half the range away from `c`'s, so that any
@@ -16,17 +16,34 @@ QColor farFrom(TColor c)
     auto away = [](std::uint8_t v) { return v < 128 ? 255 : 0; };
     return QColor(away(c.r), away(c.g), away(c.b));
 }
+
+// Whether every pixel of `image` outside `box` equals the one of `row`, a row of the
+// background at least as wide as the image: whole rows above and below the box, and the
+// two stretches beside it, each compared in one go.
+bool untouchedAround(const QImage& image, const QRect& box, const std::vector<QRgb>& row)
+{
+    const std::size_t rowBytes = std::size_t(image.width()) * sizeof(QRgb);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (y < box.top() || y > box.bottom()) {
+            if (std::memcmp(line, row.data(), rowBytes) != 0)
+                return false;
+            continue;
+        }
+        const std::size_t left = std::size_t(box.left()) * sizeof(QRgb);
+        const std::size_t right = std::size_t(image.width() - box.right() - 1) * sizeof(QRgb);
+        if (std::memcmp(line, row.data(), left) != 0 ||
+            std::memcmp(line + box.right() + 1, row.data(), right) != 0)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 std::size_t LabelCache::KeyHash::operator()(const KeyView& k) const
 {
     const std::size_t h = std::hash<std::string_view>{}(k.text);
     return h ^ (std::size_t{k.font} * 0x9E3779B97F4A7C15u) ^ (std::size_t{k.brush} << 24);
-}
-
-bool LabelCache::KeyEqual::operator()(const KeyView& a, const KeyView& b) const
-{
-    return a.font == b.font && a.brush == b.brush && a.text == b.text;
 }
 
 void LabelCache::setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY, int scale)
@@ -38,52 +55,95 @@ void LabelCache::setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeter
     dotsPerMeterX_ = dotsPerMeterX;
     dotsPerMeterY_ = dotsPerMeterY;
     scale_ = scale;
+    // The metrics as the painter of a bitmap of this resolution sees the font.
+    QImage probe = blankImage(1, 1, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    measuring.setFont(font_);
+    metrics_ = QFontMetrics(measuring.font());
     forget();
 }
 
 void LabelCache::forget()
 {
-    labels_.clear();
+    index_.clear();
+    entries_.clear();
     recent_.fill(Recent{});
     pixelCount_ = 0;
+    missesWhileFull_ = 0;
 }
 
-const LabelCache::Label& LabelCache::label(std::string_view utf8, TColor font, TColor brush)
+LabelCache::Recent* LabelCache::recentSlot(const KeyView& key, std::uint64_t& shortText)
+{
+    shortText = 0;
+    if (key.text.size() > sizeof shortText)
+        return nullptr;
+    if (!key.text.empty())
+        std::memcpy(&shortText, key.text.data(), key.text.size());
+    const std::uint64_t mixed = (shortText ^ key.text.size()) * 0x9E3779B97F4A7C15u ^
+                                (std::uint64_t{key.font} << 32 | key.brush) * 0xC2B2AE3D27D4EB4Fu;
+    return &recent_[(mixed >> 56) % recentSize];
+}
+
+void LabelCache::touch(Entries::iterator position)
+{
+    if (position != entries_.begin())
+        entries_.splice(entries_.begin(), entries_, position);
+}
+
+void LabelCache::makeRoom(std::int64_t pixels)
+{
+    while (!entries_.empty() && pixelCount_ + pixels > maxPixelCount_) {
+        const Entry& oldest = entries_.back();
+        const KeyView key{oldest.text, oldest.font, oldest.brush};
+        std::uint64_t shortText = 0;
+        if (Recent* recent = recentSlot(key, shortText); recent && recent->entry == &oldest)
+            *recent = Recent{};
+        pixelCount_ -= std::int64_t{oldest.label.box.width()} * oldest.label.box.height();
+        index_.erase(key);
+        entries_.pop_back();
+    }
+}
+
+const LabelCache::Label* LabelCache::label(std::string_view utf8, TColor font, TColor brush)
 {
     const KeyView key{utf8, opaquePixel(font), opaquePixel(brush)};
-    Recent* recent = nullptr;
     std::uint64_t shortText = 0;
-    if (utf8.size() <= sizeof shortText) {
-        if (!utf8.empty())
-            std::memcpy(&shortText, utf8.data(), utf8.size());
-        const std::uint64_t mixed =
-            (shortText ^ utf8.size()) * 0x9E3779B97F4A7C15u ^
-            (std::uint64_t{key.font} << 32 | key.brush) * 0xC2B2AE3D27D4EB4Fu;
-        recent = &recent_[(mixed >> 56) % recentSize];
-        if (recent->label != nullptr && recent->text == shortText &&
-            recent->length == utf8.size() && recent->font == key.font && recent->brush == key.brush)
-            return *recent->label;
+    Recent* recent = recentSlot(key, shortText);
+    if (recent != nullptr && recent->entry != nullptr && recent->text == shortText &&
+        recent->length == utf8.size() && recent->font == key.font && recent->brush == key.brush) {
+        touch(recent->position);
+        return &recent->entry->label;
     }
 
-    const Label* found = nullptr;
-    if (auto it = labels_.find(key); it != labels_.end()) {
-        found = &it->second;
+    Entries::iterator position;
+    if (auto it = index_.find(key); it != index_.end()) {
+        position = it->second;
+        touch(position);
     } else {
-        Label rendered = render(utf8, font, brush);
-        const std::int64_t pixels = std::int64_t{rendered.box.width()} * rendered.box.height();
-        if (pixelCount_ + pixels > maxPixelCount_)
-            forget();
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const int width = metrics_.horizontalAdvance(text);
+        const std::int64_t pixels =
+            std::int64_t{width} * metrics_.height() * std::int64_t{scale_} * scale_;
+        if (pixels > maxPixelCount_)
+            return nullptr;
+        if (pixelCount_ + pixels > maxPixelCount_) {
+            if (++missesWhileFull_ % admitEvery != 0)
+                return nullptr;
+            makeRoom(pixels);
+        }
+        entries_.push_front(
+            Entry{std::string(utf8), key.font, key.brush, render(text, width, font, brush)});
+        position = entries_.begin();
         pixelCount_ += pixels;
-        found = &labels_.emplace(Key{std::string(utf8), key.font, key.brush}, std::move(rendered))
-                     .first->second;
+        index_.emplace(KeyView{position->text, position->font, position->brush}, position);
     }
     if (recent != nullptr) {
-        *recent =
-            Recent{shortText, static_cast<std::uint32_t>(utf8.size()), key.font, key.brush, found};
+        *recent = Recent{shortText,  static_cast<std::uint32_t>(utf8.size()),
+                         key.font,   key.brush,
+                         &*position, position};
     }
-    return *found;
+    return &position->label;
 }
-
 void LabelCache::copy(const QImage& box, const PixelBuffer& buffer, std::int64_t x, std::int64_t y)
 {
     // In 64 bits: the box may stand anywhere, up to the ends of the 32-bit range.
@@ -124,20 +184,10 @@ QImage LabelCache::blankImage(int width, int height, QImage::Format format) cons
     }
     return image;
 }
-
-LabelCache::Label LabelCache::render(std::string_view utf8, TColor font, TColor brush) const
+LabelCache::Label LabelCache::render(const QString& text, int width, TColor font,
+                                     TColor brush) const
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-
-    // The metrics as the painter of a bitmap of this resolution sees the font.
-    QImage probe = blankImage(1, 1, QImage::Format_RGB32);
-    QPainter measuring(&probe);
-    measuring.setFont(font_);
-    const QFontMetrics metrics(measuring.font());
-    measuring.end();
-    const int width = metrics.horizontalAdvance(text);
-    const int height = metrics.height();
-
+    const int height = metrics_.height();
     // Drawn with a wide margin twice: on a background far from the font colour, where any
     // ink outside the box shows as a changed pixel, and on a transparent one, where it shows
     // as coverage.
@@ -157,19 +207,13 @@ LabelCache::Label LabelCache::render(std::string_view utf8, TColor font, TColor 
     }
 
     Label label;
-    const QRect ink = metrics.boundingRect(text).translated(margin, margin + metrics.ascent());
+    const QRect ink = metrics_.boundingRect(text).translated(margin, margin + metrics_.ascent());
     label.fitsBox = ink.isEmpty() || box.contains(ink);
-    for (int y = 0; y < opaque.height() && label.fitsBox; ++y) {
-        const auto* opaqueRow = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        const auto* clearRow = reinterpret_cast<const QRgb*>(clear.constScanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) {
-            if (deviceBox.contains(x, y))
-                continue;
-            if (opaqueRow[x] != background.rgb() || qAlpha(clearRow[x]) != 0) {
-                label.fitsBox = false;
-                break;
-            }
-        }
+    if (label.fitsBox) {
+        const std::size_t rowLength = std::size_t(opaque.width());
+        label.fitsBox =
+            untouchedAround(opaque, deviceBox, std::vector<QRgb>(rowLength, background.rgb())) &&
+            untouchedAround(clear, deviceBox, std::vector<QRgb>(rowLength, 0));
     }
     label.box = opaque.copy(deviceBox);
     return label;

@@ -4,10 +4,12 @@
 #include "qtplatform/raster/pixel_buffer.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,14 +21,20 @@
 class LabelCache
 {
 public:
-    // Rendered boxes beyond this many pixels in all empty the cache: names are free text,
-    // and renaming must not make it grow without end.
-    static constexpr std::int64_t defaultMaxPixelCount = 4 << 20;
+    // The rendered boxes kept, in pixels (4 bytes each): room for the names of 20,000
+    // vertices. Names are free text, so the least recently used boxes make room for new ones
+    // beyond it.
+    static constexpr std::int64_t defaultMaxPixelCount = 16 << 20;
 
     explicit LabelCache(std::int64_t maxPixelCount = defaultMaxPixelCount)
         : maxPixelCount_(maxPixelCount)
     {
     }
+    // The index points into the list of labels: moving keeps both, a copy would not.
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+    LabelCache(LabelCache&&) = default;
+    LabelCache& operator=(LabelCache&&) = default;
 
     struct Label
     {
@@ -39,39 +47,42 @@ public:
     // The boxes are rendered at `scale` device pixels to a logical one, the bitmap's whole
     // device pixel ratio.
     void setStyle(const QFont& font, int dotsPerMeterX, int dotsPerMeterY, int scale = 1);
-    const Label& label(std::string_view utf8, TColor font, TColor brush);
+    // The text's label, or null when the caller should draw the text with QPainter itself:
+    // rendering a label costs a few times drawing the text, so while the cache is full only
+    // one new text in `admitEvery` is rendered, and a graph with more names than fit is
+    // drawn about as fast as by QPainter alone.
+    const Label* label(std::string_view utf8, TColor font, TColor brush);
+
+    // Device pixels of all boxes kept: never more than the limit.
+    std::int64_t pixelCount() const { return pixelCount_; }
 
     // Copies a box with its top-left corner at device pixel (x, y), cut at the buffer's edges.
     static void copy(const QImage& box, const PixelBuffer& buffer, std::int64_t x, std::int64_t y);
 
+    static constexpr int admitEvery = 16;
+
 private:
-    struct Key
+    struct Entry
     {
         std::string text;
         std::uint32_t font;
         std::uint32_t brush;
+        Label label;
     };
+    // Most recently used first.
+    using Entries = std::list<Entry>;
+
     struct KeyView
     {
         std::string_view text;
         std::uint32_t font;
         std::uint32_t brush;
+        friend bool operator==(const KeyView&, const KeyView&) = default;
     };
     struct KeyHash
     {
-        using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(view(k)); }
     };
-    struct KeyEqual
-    {
-        using is_transparent = void;
-        bool operator()(const KeyView& a, const KeyView& b) const;
-        bool operator()(const Key& a, const KeyView& b) const { return (*this)(view(a), b); }
-        bool operator()(const KeyView& a, const Key& b) const { return (*this)(a, view(b)); }
-        bool operator()(const Key& a, const Key& b) const { return (*this)(view(a), view(b)); }
-    };
-    static KeyView view(const Key& k) { return {k.text, k.font, k.brush}; }
 
     // Short texts (weights, short names) are found first in a small table without hashing
     // the string, a redraw's most frequent step.
@@ -81,21 +92,30 @@ private:
         std::uint32_t length = ~0u;
         std::uint32_t font = 0;
         std::uint32_t brush = 0;
-        const Label* label = nullptr;
+        const Entry* entry = nullptr;
+        Entries::iterator position;
     };
     static constexpr std::size_t recentSize = 256;
+    // The slot of a text of at most 8 bytes, or null for a longer one.
+    Recent* recentSlot(const KeyView& key, std::uint64_t& shortText);
 
     void forget();
-    Label render(std::string_view utf8, TColor font, TColor brush) const;
+    void touch(Entries::iterator position);
+    // Drops least recently used boxes until `pixels` more fit.
+    void makeRoom(std::int64_t pixels);
+    Label render(const QString& text, int width, TColor font, TColor brush) const;
     // An image of the logical size at the bitmap's resolution and scale.
     QImage blankImage(int width, int height, QImage::Format format) const;
 
     std::int64_t maxPixelCount_;
     QFont font_;
+    QFontMetrics metrics_{QFont()};
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
     int scale_ = 1;
-    std::unordered_map<Key, Label, KeyHash, KeyEqual> labels_;
+    Entries entries_;
+    std::unordered_map<KeyView, Entries::iterator, KeyHash> index_;
     std::array<Recent, recentSize> recent_{};
     std::int64_t pixelCount_ = 0;
+    int missesWhileFull_ = 0;
 };

@@ -166,7 +166,7 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     if (!begin())
         return;
     const LabelCache::Label* label =
-        direct() ? &labels_.label(utf8, fontColor(), brushColor()) : nullptr;
+        direct() ? labels_.label(utf8, fontColor(), brushColor()) : nullptr;
     if (label != nullptr && label->fitsBox)
         LabelCache::copy(label->box, buffer_, std::int64_t{x} * scale_, std::int64_t{y} * scale_);
     else
