@@ -219,7 +219,7 @@ public:
                                     vertices[static_cast<std::size_t>(index[AGSEQ(aghead(e))])],
                                     weight(e));
         }
-        result->Kresli();
+        drawReadGraph(*result, path_);
         return result;
     }
 

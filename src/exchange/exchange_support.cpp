@@ -205,3 +205,11 @@ void checkNames(const TGraf& graph, const std::string& path, const char* format,
     for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         checkName(path, format, ++position, v->Nazov, allowed);
 }
+
+void drawReadGraph(TGraf& graph, const std::string& path)
+{
+    std::int64_t position = 0;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        OverKreslitelnost(path, ++position, v->X, v->Y);
+    graph.Kresli();
+}

@@ -28,6 +28,10 @@ std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*
 void checkName(const std::string& path, const char* format, std::int32_t position,
                std::string_view name, bool (*allowed)(char32_t));
 
+// Draws a graph just read, after refusing it, as the window refuses such a .dat file, when a
+// vertex lies where the drawing could not draw it (the graph would fail at every redraw).
+void drawReadGraph(TGraf& graph, const std::string& path);
+
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)
 {

@@ -273,7 +273,7 @@ private:
         for (const PendingEdge& e : edges_)
             graph->PridajHranu(vertices[static_cast<std::size_t>(e.source)],
                                vertices[static_cast<std::size_t>(e.target)], e.weight);
-        graph->Kresli();
+        drawReadGraph(*graph, path_);
         return graph;
     }
 

@@ -195,7 +195,7 @@ public:
                                    return edge() + " má váhu, ktorá";
                                }));
         }
-        graph->Kresli();
+        drawReadGraph(*graph, path_);
         return graph;
     }
 

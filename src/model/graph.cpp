@@ -1,5 +1,6 @@
 #include "model/graph.h"
 
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -78,9 +79,9 @@ void TGraf::PridajVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY)
 
 void TGraf::PridajHranu(TVrchol* AZ, TVrchol* ADo, std::int32_t AOhodnotenie)
 {
-    // An edge needs a real source and target; only a damaged file could ask otherwise.
-    if (AZ == nullptr || ADo == nullptr)
-        return;
+    // Callers pass vertices of this graph: the generators, the selection and the readers,
+    // which refuse a file naming a vertex that is not there.
+    assert(AZ != nullptr && ADo != nullptr);
     auto* nova = new THrana(ADo, AOhodnotenie);
     if (AZ->Hrany == nullptr)
         AZ->Hrany = nova;

@@ -139,6 +139,11 @@ private:
     TVrchol* poslednyVrchol_ = nullptr; // tail of Vrcholy, so that appending does not walk
 };
 
+// Raises FileError naming the file and the vertex at APozicia when the vertex lies outside
+// the coordinates the drawing can draw (najmensiaSuradnica .. najvacsiaSuradnica).
+void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::int32_t AX,
+                       std::int32_t AY);
+
 // The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
 // the distance of any two 32-bit points fits in 64 bits.
 std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);

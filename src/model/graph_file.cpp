@@ -23,11 +23,6 @@ std::string poskodeny(const std::string& subor, const std::string& co)
     return "Súbor „" + subor + "“ nie je platný súbor grafu: " + co;
 }
 
-bool kreslitelna(std::int32_t suradnica)
-{
-    return suradnica >= najmensiaSuradnica && suradnica <= najvacsiaSuradnica;
-}
-
 std::string mimoRozsahu(std::int64_t hrana, const char* ktory, std::int32_t pozicia,
                         std::int32_t pocet)
 {
@@ -96,7 +91,22 @@ private:
     std::vector<Slot> sloty_;
     std::size_t maska_;
 };
+bool kreslitelna(std::int32_t suradnica)
+{
+    return suradnica >= najmensiaSuradnica && suradnica <= najvacsiaSuradnica;
+}
 } // namespace
+
+void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::int32_t AX,
+                       std::int32_t AY)
+{
+    if (!kreslitelna(AX) || !kreslitelna(AY))
+        throw FileError(
+            "Súbor „" + ASubor + "“ sa nedá načítať: poloha vrchola " + std::to_string(APozicia) +
+            " (" + std::to_string(AX) + ", " + std::to_string(AY) +
+            ") je príliš veľká na vykreslenie. Súradnice vrcholov môžu byť od " +
+            std::to_string(najmensiaSuradnica) + " do " + std::to_string(najvacsiaSuradnica) + ".");
+}
 
 void TGraf::Uloz(const std::string& ASubor) const
 {
@@ -195,13 +205,7 @@ void TGraf::Nacitaj(const std::string& ASubor)
         const std::int32_t x = getInt32LE(b);
         const std::int32_t y = getInt32LE(b + 4);
         // A sound file the drawing could not draw would fail at every redraw after it.
-        if (!kreslitelna(x) || !kreslitelna(y))
-            throw FileError("Súbor „" + ASubor + "“ sa nedá načítať: poloha vrchola " +
-                            std::to_string(i) + " (" + std::to_string(x) + ", " +
-                            std::to_string(y) +
-                            ") je príliš veľká na vykreslenie. Súradnice vrcholov môžu byť od " +
-                            std::to_string(najmensiaSuradnica) + " do " +
-                            std::to_string(najvacsiaSuradnica) + ".");
+        OverKreslitelnost(ASubor, i, x, y);
         novy.PridajVrchol(std::move(nazov), x, y);
         vrcholy.push_back(novy.poslednyVrchol_);
     }

@@ -29,8 +29,6 @@ public:
         return readAcrossRefill(static_cast<unsigned char*>(out), count);
     }
 
-    const std::string& path() const { return path_; }
-
 private:
     std::size_t readAcrossRefill(unsigned char* out, std::size_t count);
     // Refills the buffer; false at the end of the file.

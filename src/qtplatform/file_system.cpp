@@ -35,8 +35,3 @@ std::string toNativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
-
-QString fromNativePath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}

@@ -15,4 +15,3 @@ QString executableFolder();
 QString dialogStartFolder();
 // A path as the standard library's file functions take it (the local 8-bit encoding).
 std::string toNativePath(const QString& path);
-QString fromNativePath(const std::string& path);

@@ -181,6 +181,60 @@ const ReadCase readCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
                          [](const auto& param) { return std::string(param.param.label); });
+// A vertex inside 32 bits but beyond what the drawing can draw is refused as the window
+// refuses such a .dat file; one at the bound reads and draws.
+struct UndrawableCase
+{
+    const char* label;
+    GraphFormat format;
+    const char* extension;
+    std::string atBound;
+    std::string beyond;
+};
+
+class UndrawableRefusal : public TempFolderTest,
+                          public ::testing::WithParamInterface<UndrawableCase>
+{
+};
+
+TEST_P(UndrawableRefusal, beyondTheDrawingsBoundIsRefusedAtTheBoundItReads)
+{
+    const UndrawableCase& c = GetParam();
+    NullCanvas canvas;
+    const std::string good =
+        zapis(std::string("good.") + c.extension, Bytes(c.atBound.begin(), c.atBound.end()));
+    const auto graph = readGraph(good, c.format, &canvas);
+    ASSERT_EQ(graph->PocetVrcholov, 1);
+    EXPECT_EQ(graph->Vrcholy->X, najvacsiaSuradnica);
+
+    const std::string bad =
+        zapis(std::string("bad.") + c.extension, Bytes(c.beyond.begin(), c.beyond.end()));
+    try {
+        readGraph(bad, c.format, &canvas);
+        ADD_FAILURE() << "read " << c.beyond;
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Súbor „" + bad +
+                                "“ sa nedá načítať: poloha vrchola 1 (1073741824, 0) je príliš "
+                                "veľká na vykreslenie. Súradnice vrcholov môžu byť od "
+                                "-1073741823 do 1073741823.");
+    }
+}
+
+const UndrawableCase undrawableCases[] = {
+    {"Json", GraphFormat::Json, "json", R"({"nodes": [{"id": 1, "x": 1073741823, "y": 0}]})",
+     R"({"nodes": [{"id": 1, "x": 1073741824, "y": 0}]})"},
+    {"GraphML", GraphFormat::GraphML, "graphml",
+     graphmlHead + R"(<node id="a"><data key="d0">1073741823</data><data key="d1">0</data>)" +
+         "</node></graph></graphml>",
+     graphmlHead + R"(<node id="a"><data key="d0">1073741824</data><data key="d1">0</data>)" +
+         "</node></graph></graphml>"},
+    {"Dot", GraphFormat::Dot, "dot", R"(digraph { a [pos="1073741823,0!"] })",
+     R"(digraph { a [pos="1073741824,0!"] })"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UndrawableRefusal, ::testing::ValuesIn(undrawableCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+
 // cgraph keeps its parser's state between files: a refused file must not spoil the next one.
 TEST_F(TempFolderTest, dotReadAfterASyntaxErrorWorks)
 {
