@@ -34,24 +34,19 @@ std::vector<std::int32_t> sequence(std::uint32_t seed, std::int32_t n, int lengt
 }
 } // namespace
 
-TEST(Random, positiveBoundCoversZeroToBelowBound)
+// A positive bound n gives 0 .. n - 1, zero gives 0, a negative n gives n + 1 .. 0; enough
+// draws meet every value of the small ranges.
+TEST(Random, eachBoundCoversExactlyItsRange)
 {
+    struct Case
+    {
+        std::int32_t n, from, to;
+    };
     RandSeed(11);
-    for (std::int32_t n : {1, 2, 9, 10, 17})
-        EXPECT_EQ(draws(n, 2000), range(0, n - 1)) << "n = " << n;
-}
-
-TEST(Random, zeroBoundGivesZero)
-{
-    RandSeed(12);
-    EXPECT_EQ(draws(0, 200), (std::set<std::int32_t>{0}));
-}
-
-TEST(Random, negativeBoundCoversBoundPlusOneToZero)
-{
-    RandSeed(13);
-    for (std::int32_t n : {-1, -2, -5, -19})
-        EXPECT_EQ(draws(n, 2000), range(n + 1, 0)) << "n = " << n;
+    for (const Case c :
+         {Case{1, 0, 0}, Case{2, 0, 1}, Case{9, 0, 8}, Case{10, 0, 9}, Case{17, 0, 16},
+          Case{0, 0, 0}, Case{-1, 0, 0}, Case{-2, -1, 0}, Case{-5, -4, 0}, Case{-19, -18, 0}})
+        EXPECT_EQ(draws(c.n, 2000), range(c.from, c.to)) << "n = " << c.n;
 }
 
 TEST(Random, extremeBoundsStayInRange)

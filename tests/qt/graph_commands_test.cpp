@@ -111,40 +111,36 @@ TEST_P(CountTest, eachGeneratingCommandReadsTheCountBox)
     typeCount(QString::fromUtf8(c.text));
     ASSERT_EQ(form->EditVrcholy->text(), QString::fromUtf8(c.text));
 
-    clickButton(form->ButtonGeneruj);
-    if (c.count == 0) {
-        EXPECT_EQ(form->Graf, nullptr);
-        EXPECT_EQ(prompts.messages, QStringList{countRefusal});
-    } else {
+    // Each command in turn on a window without a graph: the count, or the refusal.
+    struct Command
+    {
+        QPushButton* button;
+        std::int32_t expected; // vertices, or the grid's side; 0 where refused
+        QString refusal;
+    };
+    for (const Command& command : {Command{form->ButtonGeneruj, c.count, countRefusal},
+                                   Command{form->ButtonBezHran, c.count, countRefusal},
+                                   Command{form->Button_stvorec, c.side, gridRefusal}}) {
+        SCOPED_TRACE(command.button->text().toStdString());
+        prompts.messages.clear();
+        form->Graf.reset();
+        clickButton(command.button);
+        if (command.expected == 0) {
+            EXPECT_EQ(form->Graf, nullptr);
+            EXPECT_EQ(prompts.messages, QStringList{command.refusal});
+            continue;
+        }
         ASSERT_NE(form->Graf, nullptr);
-        EXPECT_TRUE(namesAreVrchol1To(c.count)) << describeGraph();
         EXPECT_TRUE(prompts.messages.isEmpty());
-    }
-
-    prompts.messages.clear();
-    form->Graf.reset();
-    clickButton(form->ButtonBezHran);
-    if (c.count == 0) {
-        EXPECT_EQ(form->Graf, nullptr);
-        EXPECT_EQ(prompts.messages, QStringList{countRefusal});
-    } else {
-        ASSERT_NE(form->Graf, nullptr);
-        EXPECT_TRUE(namesAreVrchol1To(c.count)) << describeGraph();
-        EXPECT_FALSE(hasEdges());
-        EXPECT_TRUE(prompts.messages.isEmpty());
-    }
-
-    prompts.messages.clear();
-    form->Graf.reset();
-    clickButton(form->Button_stvorec);
-    if (c.side == 0) {
-        EXPECT_EQ(form->Graf, nullptr);
-        EXPECT_EQ(prompts.messages, QStringList{gridRefusal});
-    } else {
-        ASSERT_NE(form->Graf, nullptr);
-        EXPECT_EQ(form->Graf->PocetVrcholov, c.side * c.side);
-        EXPECT_FALSE(form->Graf->ZobrazNazvy);
-        EXPECT_TRUE(prompts.messages.isEmpty());
+        if (command.button == form->Button_stvorec) {
+            EXPECT_EQ(form->Graf->PocetVrcholov, c.side * c.side);
+            EXPECT_FALSE(form->Graf->ZobrazNazvy);
+        } else {
+            EXPECT_TRUE(namesAreVrchol1To(c.count)) << describeGraph();
+            if (command.button == form->ButtonBezHran) {
+                EXPECT_FALSE(hasEdges());
+            }
+        }
     }
 }
 
