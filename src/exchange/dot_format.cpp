@@ -326,7 +326,7 @@ void writeDot(const TGraf& graph, const std::string& path)
         out += "!\"];\n";
         sink.flushIfLarge();
     }
-    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
         out += "\tn";
         appendInteger(out, source);
         out += " -> n";

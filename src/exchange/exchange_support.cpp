@@ -2,7 +2,6 @@
 
 #include "platform/binary_file_reader.h"
 
-#include <bit>
 #include <charconv>
 #include <vector>
 
@@ -110,85 +109,6 @@ std::string readWholeFile(const std::string& path)
         if (got < chunk)
             return content;
     }
-}
-
-namespace {
-// Positions by vertex address in a flat table, probed linearly.
-class PositionTable
-{
-public:
-    explicit PositionTable(const TGraf& graph)
-        : slots_(std::bit_ceil(2 * static_cast<std::size_t>(graph.PocetVrcholov) + 2)),
-          mask_(slots_.size() - 1)
-    {
-        std::int32_t position = 0;
-        for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-            std::size_t i = slot(v);
-            while (slots_[i].vertex != nullptr)
-                i = (i + 1) & mask_;
-            slots_[i] = {v, ++position};
-        }
-    }
-
-    void prefetch(const TPolozka* vertex) const { __builtin_prefetch(&slots_[slot(vertex)]); }
-
-    std::int32_t operator[](const TPolozka* vertex) const
-    {
-        std::size_t i = slot(vertex);
-        while (slots_[i].vertex != vertex)
-            i = (i + 1) & mask_;
-        return slots_[i].position;
-    }
-
-private:
-    struct Slot
-    {
-        const TPolozka* vertex = nullptr;
-        std::int32_t position = 0;
-    };
-
-    std::size_t slot(const TPolozka* vertex) const
-    {
-        auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(vertex));
-        x = (x ^ (x >> 31)) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(x >> 17) & mask_;
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t mask_;
-};
-} // namespace
-
-void forEachEdge(const TGraf& graph,
-                 const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& onEdge)
-{
-    const PositionTable positions(graph);
-    struct Pending
-    {
-        std::int32_t source;
-        std::int32_t weight;
-        const TPolozka* target;
-    };
-    constexpr std::size_t batchSize = 256;
-    std::vector<Pending> batch;
-    batch.reserve(batchSize);
-    auto flush = [&] {
-        for (const Pending& e : batch)
-            positions.prefetch(e.target);
-        for (const Pending& e : batch)
-            onEdge(e.source, positions[e.target], e.weight);
-        batch.clear();
-    };
-    std::int32_t source = 0;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++source;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            batch.push_back({source, e->Ohodnotenie, e->Ciel});
-            if (batch.size() == batchSize)
-                flush();
-        }
-    }
-    flush();
 }
 
 void appendInteger(std::string& out, std::int64_t value)

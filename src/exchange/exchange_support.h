@@ -7,7 +7,6 @@
 #include "platform/safe_file_writer.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,12 +48,6 @@ std::int32_t toInt32(const std::string& path, const char* format, std::int64_t v
 // The whole content of a file, opened and read the way the .dat is (same messages when it
 // cannot be).
 std::string readWholeFile(const std::string& path);
-
-// Every edge of the graph in list order as (source position, target position, weight),
-// positions counted from 1. The targets' positions are looked up in batches whose table slots
-// are asked of the memory together, so that large graphs do not wait for them one by one.
-void forEachEdge(const TGraf& graph,
-                 const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& onEdge);
 
 // Appends a decimal integer.
 void appendInteger(std::string& out, std::int64_t value);

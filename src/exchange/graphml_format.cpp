@@ -330,7 +330,7 @@ void writeGraphML(const TGraf& graph, const std::string& path)
         out += "</data></node>\n";
         sink.flushIfLarge();
     }
-    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
         out += "    <edge source=\"n";
         appendInteger(out, source);
         out += "\" target=\"n";

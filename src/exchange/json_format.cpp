@@ -340,7 +340,7 @@ void writeJson(const TGraf& graph, const std::string& path)
     bool first = true;
     std::unordered_map<std::int32_t, std::int32_t> keys; // of the current source's edges
     std::int32_t keysSource = 0;
-    forEachEdge(graph, [&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
         out += first ? "\n" : ",\n";
         first = false;
         out += "{\"source\": ";

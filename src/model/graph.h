@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -124,6 +125,10 @@ public:
     // The graph file.
     void Uloz(const std::string& ASubor) const;
     void Nacitaj(const std::string& ASubor);
+    // Every edge as the file orders them (by source in list order, then the source's edges)
+    // as AKazda(source position, target position, weight), positions counted from 1.
+    void PreKazduHranu(
+        const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& AKazda) const;
 
     // Selection, dragging and edge toggling.
     bool JeOznaceny() const;

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ std::string mimoRozsahu(std::int64_t hrana, const char* ktory, std::int32_t pozi
 // per edge, so that saving stays linear and touches little memory at random. Kept, with
 // the batches of Uloz that ask for the slots ahead: together they save a file of 100,000
 // vertices and 1,000,000 edges about 2.5 times faster than std::unordered_map and a plain
-// loop (BM_Uloz).
+// loop (BM_Uloz); the exchange formats write their edges through the same walk.
 class PozicieVrcholov
 {
 public:
@@ -108,6 +109,43 @@ void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::in
             std::to_string(najmensiaSuradnica) + " do " + std::to_string(najvacsiaSuradnica) + ".");
 }
 
+void TGraf::PreKazduHranu(
+    const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& AKazda) const
+{
+    PozicieVrcholov pozicie(static_cast<std::size_t>(PocetVrcholov));
+    std::int32_t p = 0;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        pozicie.pridaj(v, ++p);
+
+    // Edges go out in batches: the table slots of a whole batch are requested before the
+    // first is read, so that the lookups wait for memory together rather than in turn.
+    struct Hrana
+    {
+        std::int32_t zdroj;
+        std::int32_t ohodnotenie;
+        const TPolozka* ciel;
+    };
+    std::vector<Hrana> davka;
+    davka.reserve(davkaHran);
+    auto odovzdajDavku = [&] {
+        for (const Hrana& h : davka)
+            pozicie.pripravNajdenie(h.ciel);
+        for (const Hrana& h : davka)
+            AKazda(h.zdroj, pozicie.najdi(h.ciel), h.ohodnotenie);
+        davka.clear();
+    };
+    p = 0;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        ++p;
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            davka.push_back({p, e->Ohodnotenie, e->Ciel});
+            if (davka.size() == davkaHran)
+                odovzdajDavku();
+        }
+    }
+    odovzdajDavku();
+}
+
 void TGraf::Uloz(const std::string& ASubor) const
 {
     // Every name is checked and every position known before the file is touched.
@@ -119,11 +157,6 @@ void TGraf::Uloz(const std::string& ASubor) const
                              std::to_string(pocet) + " má " + std::to_string(v->Nazov.size()) +
                              " bajtov, no názov môže mať najviac 255 bajtov. Nič sa nezapísalo.");
     }
-    PozicieVrcholov pozicie(static_cast<std::size_t>(pocet));
-    std::int32_t p = 0;
-    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-        pozicie.pridaj(v, ++p);
-
     SafeFileWriter subor(ASubor);
     unsigned char zaznam[1 + najdlhsiNazov + 8];
     putInt32LE(zaznam, pocet);
@@ -136,37 +169,12 @@ void TGraf::Uloz(const std::string& ASubor) const
         putInt32LE(zaznam + 5 + l, v->Y);
         subor.write(zaznam, 9 + l);
     }
-    // Edges go out in batches: the table slots of a whole batch are requested before the
-    // first is read, so that the lookups wait for memory together rather than in turn.
-    struct Hrana
-    {
-        std::int32_t zdroj;
-        std::int32_t ohodnotenie;
-        const TPolozka* ciel;
-    };
-    std::vector<Hrana> davka;
-    davka.reserve(davkaHran);
-    auto zapisDavku = [&] {
-        for (const Hrana& h : davka)
-            pozicie.pripravNajdenie(h.ciel);
-        for (const Hrana& h : davka) {
-            putInt32LE(zaznam, h.zdroj);
-            putInt32LE(zaznam + 4, pozicie.najdi(h.ciel));
-            putInt32LE(zaznam + 8, h.ohodnotenie);
-            subor.write(zaznam, dlzkaHrany);
-        }
-        davka.clear();
-    };
-    p = 0;
-    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++p;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            davka.push_back({p, e->Ohodnotenie, e->Ciel});
-            if (davka.size() == davkaHran)
-                zapisDavku();
-        }
-    }
-    zapisDavku();
+    PreKazduHranu([&](std::int32_t zdroj, std::int32_t ciel, std::int32_t ohodnotenie) {
+        putInt32LE(zaznam, zdroj);
+        putInt32LE(zaznam + 4, ciel);
+        putInt32LE(zaznam + 8, ohodnotenie);
+        subor.write(zaznam, dlzkaHrany);
+    });
     subor.commit();
 }
 
