@@ -14,7 +14,6 @@ enum TShiftStateFlag {
     ssLeft = 0x08,
     ssRight = 0x10,
     ssMiddle = 0x20,
-    ssDouble = 0x40,
     ssMeta = 0x80,
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
