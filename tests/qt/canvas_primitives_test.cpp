@@ -293,9 +293,9 @@ TEST_P(EllipsePixels, farOffTheSurfaceAndAtTheLimitsOfTheRange)
 
 // ---- Everything mixed --------------------------------------------------------------------
 
-TEST_P(CanvasPixels, randomOperationsInRandomStates)
+void drawRandomOperations(qreal ratio, CanvasCacheLimits limits)
 {
-    TwoSurfaces surfaces(QSize(211, 157), GetParam());
+    TwoSurfaces surfaces(QSize(211, 157), ratio, limits);
     std::mt19937 random(99);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     auto coordinate = [&](std::int32_t extent) -> std::int32_t {
@@ -359,6 +359,21 @@ TEST_P(CanvasPixels, randomOperationsInRandomStates)
         });
         ASSERT_TRUE(surfaces.same()) << "round " << round;
     }
+}
+
+TEST_P(CanvasPixels, randomOperationsInRandomStates)
+{
+    drawRandomOperations(GetParam(), {});
+}
+
+// Writes kept back are done a few rows at a time, and a few at a time: every band edge and
+// every batch edge falls somewhere inside a line, a text or a circle.
+TEST_P(CanvasPixels, randomOperationsInThinBandsAndShortBatches)
+{
+    CanvasCacheLimits limits;
+    limits.bandBytes = 3 * 211 * 2 * 4;
+    limits.keptWrites = 5;
+    drawRandomOperations(GetParam(), limits);
 }
 
 TEST_P(CanvasPixels, fillsCutAtTheEdgesAndAtTheLimitsOfTheRange)

@@ -42,6 +42,9 @@ public:
     // a bitmap of `scale` of them to a logical one (its whole device pixel ratio).
     const Stamp& stamp(int width, int height, int scale, TColor pen, TColor brush);
 
+    // The next new stamp would push out all those kept.
+    bool full() const { return stamps_.size() >= maxStamps_; }
+
     // Draws the stamp with the box's top-left corner at device pixel (x, y), cut at the
     // buffer's edges.
     static void draw(const Stamp& stamp, const PixelBuffer& buffer, std::int64_t x, std::int64_t y);

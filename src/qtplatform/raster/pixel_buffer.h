@@ -19,3 +19,8 @@ constexpr std::uint32_t opaquePixel(TColor c)
 {
     return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
+
+// Fills the rectangle from (left, top) to (right, bottom), exclusive, of device pixels inside
+// the buffer.
+void fillPixels(const PixelBuffer& buffer, std::int32_t left, std::int32_t top, std::int32_t right,
+                std::int32_t bottom, std::uint32_t pixel);

@@ -11,27 +11,6 @@
 #include <cstring>
 
 namespace {
-// A redraw begins by filling the whole bitmap with white: whole rows that follow each other
-// are one block, and a colour of four equal bytes is memset's, which streams large blocks
-// faster than a loop of stores.
-void fillPixels(const PixelBuffer& buffer, std::int32_t left, std::int32_t top, std::int32_t right,
-                std::int32_t bottom, std::uint32_t pixel)
-{
-    const bool wholeRows = left == 0 && right == buffer.width && buffer.stride == buffer.width;
-    const std::ptrdiff_t rows = wholeRows ? 1 : bottom - top;
-    const std::size_t count =
-        wholeRows ? std::size_t(right - left) * (bottom - top) : std::size_t(right - left);
-    const std::uint8_t byte = pixel & 0xFF;
-    const bool sameBytes = pixel == byte * 0x01010101u;
-    std::uint32_t* start = buffer.pixels + top * buffer.stride + left;
-    for (std::ptrdiff_t row = 0; row < rows; ++row, start += buffer.stride) {
-        if (sameBytes)
-            std::memset(start, byte, count * sizeof(std::uint32_t));
-        else
-            std::fill_n(start, count, pixel);
-    }
-}
-
 bool takesDirectWrites(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
@@ -41,7 +20,8 @@ bool takesDirectWrites(QImage::Format format)
 
 QtCanvas::QtCanvas(QImage& bitmap, std::function<void()> changed, CanvasCacheLimits limits)
     : StatefulCanvas(defaultWindowTextColor()), bitmap_(bitmap), changed_(std::move(changed)),
-      labels_(limits.labelPixels), ellipses_(limits.ellipseStamps)
+      labels_(limits.labelPixels), ellipses_(limits.ellipseStamps),
+      bands_(limits.bandBytes, limits.keptWrites)
 {
 }
 
@@ -62,6 +42,7 @@ std::int32_t QtCanvas::height() const
 
 void QtCanvas::finishPainting()
 {
+    flushBands();
     if (painter_.isActive())
         painter_.end();
     buffer_ = PixelBuffer{};
@@ -85,11 +66,26 @@ bool QtCanvas::begin()
     buffer_.stride = bitmap_.bytesPerLine() / 4;
     buffer_.width = bitmap_.width();
     buffer_.height = bitmap_.height();
+    bands_.setBufferSize(buffer_.width, buffer_.height);
     return true;
+}
+
+void QtCanvas::flushBands()
+{
+    if (!bands_.empty())
+        bands_.flush(buffer_);
+}
+
+void QtCanvas::flushBandsIfFull()
+{
+    if (bands_.full())
+        flushBands();
 }
 
 QPainter& QtCanvas::painter()
 {
+    // QPainter draws over what was written before it.
+    flushBands();
     if (!painter_.isActive()) {
         painter_.begin(&bitmap_);
         painter_.setFont(font_);
@@ -111,9 +107,16 @@ void QtCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
         const std::int64_t bottom = std::min<std::int64_t>(y2 * s, buffer_.height);
         if (left >= right || top >= bottom)
             return;
-        fillPixels(buffer_, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-                   static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom),
-                   opaquePixel(brushColor()));
+        const auto l = static_cast<std::int32_t>(left);
+        const auto t = static_cast<std::int32_t>(top);
+        const auto r = static_cast<std::int32_t>(right);
+        const auto b = static_cast<std::int32_t>(bottom);
+        if (banded()) {
+            bands_.fill(l, t, r, b, opaquePixel(brushColor()));
+            flushBandsIfFull();
+        } else {
+            fillPixels(buffer_, l, t, r, b, opaquePixel(brushColor()));
+        }
     } else {
         paintFillRect(painter(), brushColor(), x1, y1, x2, y2);
     }
@@ -128,11 +131,20 @@ void QtCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     const std::int64_t h = std::int64_t{y2} - y1;
     if (direct() && penWidth() == 1 && w >= 1 && h >= 1 && w <= EllipseStamps::maxSide &&
         h <= EllipseStamps::maxSide) {
+        // A new stamp may push the others out, and writes kept back point to them.
+        if (ellipses_.full())
+            flushBands();
         const EllipseStamps::Stamp& stamp = ellipses_.stamp(
             static_cast<int>(w), static_cast<int>(h), scale_, penColor(), brushColor());
         if (stamp.exact) {
-            EllipseStamps::draw(stamp, buffer_, std::int64_t{x1} * scale_,
-                                std::int64_t{y1} * scale_);
+            const std::int64_t x = std::int64_t{x1} * scale_;
+            const std::int64_t y = std::int64_t{y1} * scale_;
+            if (banded()) {
+                bands_.stamp(stamp, x, y);
+                flushBandsIfFull();
+            } else {
+                EllipseStamps::draw(stamp, buffer_, x, y);
+            }
             notifyChanged();
             return;
         }
@@ -152,12 +164,16 @@ void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
     current_ = QPoint(x, y);
     if (!begin())
         return;
-    if (direct() && penWidth() == 1 && scale_ == 1)
+    if (direct() && penWidth() == 1 && scale_ == 1) {
         drawLine1px(buffer_, from.x(), from.y(), x, y, opaquePixel(penColor()));
-    else if (direct() && penWidth() == 1)
-        drawScaledLine1px(buffer_, from.x(), from.y(), x, y, scale_, opaquePixel(penColor()));
-    else
+    } else if (direct() && penWidth() == 1) {
+        bands_.line(
+            planScaledLine1px(buffer_.width, buffer_.height, from.x(), from.y(), x, y, scale_),
+            opaquePixel(penColor()));
+        flushBandsIfFull();
+    } else {
         paintLine(painter(), canvasPen(penColor(), penWidth()), from, current_);
+    }
     notifyChanged();
 }
 
@@ -167,9 +183,16 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
         return;
     const LabelCache::Label* label =
         direct() ? labels_.label(utf8, fontColor(), brushColor()) : nullptr;
-    if (label != nullptr && label->fitsBox)
-        LabelCache::copy(label->box, buffer_, std::int64_t{x} * scale_, std::int64_t{y} * scale_);
-    else
+    if (label != nullptr && label->fitsBox) {
+        const std::int64_t deviceX = std::int64_t{x} * scale_;
+        const std::int64_t deviceY = std::int64_t{y} * scale_;
+        if (banded()) {
+            bands_.copy(label->box, deviceX, deviceY);
+            flushBandsIfFull();
+        } else {
+            LabelCache::copy(label->box, buffer_, deviceX, deviceY);
+        }
+    } else
         paintText(painter(), fontColor(), brushColor(), x, y,
                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     notifyChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "qtplatform/raster/banded_drawing.h"
 #include "qtplatform/raster/ellipse_stamps.h"
 #include "qtplatform/raster/label_cache.h"
 #include "qtplatform/raster/pixel_buffer.h"
@@ -10,11 +11,14 @@
 
 #include <functional>
 
-// How much the canvas keeps rendered; tests make it small to reach the limits quickly.
+// How much the canvas keeps rendered and how it bands its writes; tests make them small to
+// reach the limits quickly.
 struct CanvasCacheLimits
 {
     std::int64_t labelPixels = LabelCache::defaultMaxPixelCount;
     std::size_t ellipseStamps = EllipseStamps::defaultMaxStamps;
+    std::int64_t bandBytes = BandedDrawing::defaultBandBytes;
+    std::size_t keptWrites = BandedDrawing::defaultMaxWrites;
 };
 
 // The canvas of the drawing surface's bitmap. It gives exactly the pixels of a plain
@@ -25,8 +29,9 @@ struct CanvasCacheLimits
 // is replaced.
 //
 // It draws in logical pixels on a bitmap of any device pixel ratio (surface_bitmap.h): at a
-// whole ratio the fast pieces write the device pixels QPainter would, at another one every
-// operation is QPainter's.
+// whole ratio the fast pieces write the device pixels QPainter would (at 2 or more through
+// BandedDrawing, whose writes reach the bitmap when painting finishes or QPainter is needed),
+// at another one every operation is QPainter's.
 class QtCanvas final : public StatefulCanvas
 {
 public:
@@ -58,6 +63,10 @@ private:
     // Direct writes need 32-bit pixels that an opaque colour simply replaces, and a whole
     // number of device pixels to a logical one.
     bool direct() const { return buffer_.pixels != nullptr; }
+    // At a whole ratio of 2 or more the direct writes are kept back and done band by band.
+    bool banded() const { return direct() && scale_ >= 2; }
+    void flushBands();
+    void flushBandsIfFull();
 
     QImage& bitmap_;
     std::function<void()> changed_;
@@ -68,5 +77,6 @@ private:
     QFont font_;
     LabelCache labels_;
     EllipseStamps ellipses_;
+    BandedDrawing bands_;
     QPoint current_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -53,76 +54,68 @@ QPointF snapTo26Dot6(QPointF p)
     return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
 }
 
-void fillSpan(const PixelBuffer& buffer, int y, int x1, int x2, std::uint32_t pixel)
-{
-    std::uint32_t* row = buffer.pixels + std::ptrdiff_t{y} * buffer.stride;
-    std::fill(row + x1, row + x2 + 1, pixel);
-}
-
 // An upright band from `top` to `bottom` (both at x), `halfWidth` to each side.
-void fillUpright(const PixelBuffer& buffer, double x, double top, double bottom, double halfWidth,
-                 std::uint32_t pixel)
+void planUpright(ThickLinePlan& plan, int width, int height, double x, double top, double bottom,
+                 double halfWidth)
 {
-    const double right = std::clamp(x + halfWidth, 0.0, double(buffer.width));
-    const double left = std::clamp(x - halfWidth, 0.0, double(buffer.width));
-    top = std::clamp(top, 0.0, double(buffer.height));
-    bottom = std::clamp(bottom, 0.0, double(buffer.height));
+    const double right = std::clamp(x + halfWidth, 0.0, double(width));
+    const double left = std::clamp(x - halfWidth, 0.0, double(width));
+    top = std::clamp(top, 0.0, double(height));
+    bottom = std::clamp(bottom, 0.0, double(height));
     if (sameIn26Dot6(left, right) || sameIn26Dot6(top, bottom))
         return;
     const int firstRow = static_cast<int>(top + 0.5f);
     const int lastRow = bottom < 0.5f ? -1 : static_cast<int>(bottom - 0.5f);
     const int firstColumn = static_cast<int>(left + 0.5f);
     const int lastColumn = right < 0.5f ? -1 : static_cast<int>(right - 0.5f);
-    if (lastColumn < firstColumn)
+    if (lastColumn < firstColumn || lastRow < firstRow)
         return;
-    for (int y = firstRow; y <= lastRow; ++y)
-        fillSpan(buffer, y, firstColumn, lastColumn, pixel);
+    plan.spans[plan.count++] =
+        RowSpan{firstRow, lastRow, Fixed{firstColumn} << 16, Fixed{lastColumn} << 16, 0, 0, false};
 }
 
-// The rows from `y` down to `last` between two edges: `left` and `right` are where they
-// cross the centre of row `y`, in 16.16, and move by their steps from one row to the next.
-// Rows above the buffer are skipped, rows below it cut.
-void fillRows(const PixelBuffer& buffer, int& y, int last, Fixed& left, Fixed& right,
-              Fixed leftStep, Fixed rightStep, std::uint32_t pixel)
+// Edges are straight, so they stay inside the buffer at every row if they are inside at the
+// first and the last; most lines are, and then no row needs cutting.
+RowSpan makeSpan(int firstRow, int lastRow, Fixed left, Fixed right, Fixed leftStep,
+                 Fixed rightStep, int width)
 {
-    // Kept in locals: for all the compiler knows, the pixels written could be `y`.
+    const Fixed lastLeft = advance(left, leftStep, lastRow - firstRow);
+    const Fixed lastRight = advance(right, rightStep, lastRow - firstRow);
+    constexpr Fixed steepest = Fixed{1} << 40; // no step can wrap within a buffer's rows
+    const bool inside = std::min(left, lastLeft) >= 0 &&
+                        std::max(right, lastRight) <= (Fixed{width - 1} << 16) &&
+                        std::abs(leftStep) < steepest && std::abs(rightStep) < steepest;
+    return RowSpan{firstRow, lastRow, left, right, leftStep, rightStep, !inside};
+}
+
+// Plans the rows from `y` down to `last` between two edges, as the engine walks them:
+// `left` and `right` are where the edges cross the centre of row `y`, in 16.16, and move by
+// their steps from one row to the next. Rows above the buffer are stepped over, rows below
+// it cut; what is left becomes one span of the plan.
+void planRows(ThickLinePlan& plan, int width, int height, int& y, int last, Fixed& left,
+              Fixed& right, Fixed leftStep, Fixed rightStep)
+{
     int row = y;
-    Fixed l = left;
-    Fixed r = right;
     const int start = std::min(last + 1, 0);
     if (row < start) {
-        l = advance(l, leftStep, start - row);
-        r = advance(r, rightStep, start - row);
+        left = advance(left, leftStep, start - row);
+        right = advance(right, rightStep, start - row);
         row = start;
     }
-    const int end = std::min(last, buffer.height - 1);
+    const int end = std::min(last, height - 1);
     if (row <= end) {
-        const int maxX = buffer.width - 1;
-        std::uint32_t* line = buffer.pixels + std::ptrdiff_t{row} * buffer.stride;
-        // Every row is another stretch of a large bitmap, mostly out of the cache: asking
-        // for the one some rows ahead lets the memory work while the loop goes on.
-        constexpr int ahead = 16;
-        const std::ptrdiff_t aheadOffset = ahead * buffer.stride;
-        for (; row <= end; ++row, line += buffer.stride) {
-            const int aheadX = std::clamp(fixedToInt(advance(l, leftStep, ahead)), 0, maxX);
-            __builtin_prefetch(line + aheadOffset + aheadX, 1);
-            const int x1 = std::max(fixedToInt(l), 0);
-            const int x2 = std::min(fixedToInt(r), maxX);
-            for (int x = x1; x <= x2; ++x)
-                line[x] = pixel;
-            l = advance(l, leftStep, 1);
-            r = advance(r, rightStep, 1);
-        }
+        plan.spans[plan.count++] = makeSpan(row, end, left, right, leftStep, rightStep, width);
+        left = advance(left, leftStep, end + 1 - row);
+        right = advance(right, rightStep, end + 1 - row);
+        row = end + 1;
     }
     y = row;
-    left = l;
-    right = r;
 }
 
 // A slanted band: the quadrilateral of its four corners, scanned at the centres of the rows
 // from the top corner down, each row from its left edge to its right edge.
-void fillSlanted(const PixelBuffer& buffer, QPointF pa, QPointF pb, double width,
-                 std::uint32_t pixel)
+void planSlanted(ThickLinePlan& plan, int bufferWidth, int height, QPointF pa, QPointF pb,
+                 double width)
 {
     if (pa.y() > pb.y())
         std::swap(pa, pb);
@@ -163,18 +156,20 @@ void fillSlanted(const PixelBuffer& buffer, QPointF pa, QPointF pb, double width
                            (static_cast<float>(rightRow) + 1.5f - right.y()) * bottomRightSlope);
 
     int y = topRow;
-    fillRows(buffer, y, middleRow, leftA, rightA, topLeftStep, topRightStep, pixel);
-    fillRows(buffer, y, rightRow, leftB, rightA, bottomLeftStep, topRightStep, pixel);
-    fillRows(buffer, y, leftRow, leftA, rightB, topLeftStep, bottomRightStep, pixel);
-    fillRows(buffer, y, bottomRow, leftB, rightB, bottomLeftStep, bottomRightStep, pixel);
+    planRows(plan, bufferWidth, height, y, middleRow, leftA, rightA, topLeftStep, topRightStep);
+    planRows(plan, bufferWidth, height, y, rightRow, leftB, rightA, bottomLeftStep, topRightStep);
+    planRows(plan, bufferWidth, height, y, leftRow, leftA, rightB, topLeftStep, bottomRightStep);
+    planRows(plan, bufferWidth, height, y, bottomRow, leftB, rightB, bottomLeftStep,
+             bottomRightStep);
 }
 } // namespace
 
-void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width, bool squareCap,
-                   std::uint32_t pixel)
+ThickLinePlan planThickLine(int bufferWidth, int bufferHeight, QPointF a, QPointF b, double width,
+                            bool squareCap)
 {
-    if (a == b || !(width > 0.0) || buffer.width <= 0 || buffer.height <= 0)
-        return;
+    ThickLinePlan plan;
+    if (a == b || !(width > 0.0) || bufferWidth <= 0 || bufferHeight <= 0)
+        return plan;
     QPointF pa = a;
     QPointF pb = b;
     if (squareCap) {
@@ -186,7 +181,7 @@ void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width
     // Cut to the buffer, widened by how far the band reaches beside the line.
     const QPointF reach = QPointF(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * width * 0.5;
     const QPointF clipTopLeft = QPointF(0, 0) - reach;
-    const QPointF clipBottomRight = QPointF(buffer.width, buffer.height) + reach;
+    const QPointF clipBottomRight = QPointF(bufferWidth, bufferHeight) + reach;
     // As a rectangle of corner and size, whose far edges are the corner plus the size.
     const double clipWidth = clipBottomRight.x() - clipTopLeft.x();
     const double clipHeight = clipBottomRight.y() - clipTopLeft.y();
@@ -195,7 +190,7 @@ void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width
         !std::isfinite(cut.y2) ||
         !clipSegment(cut, clipTopLeft.x(), clipTopLeft.x() + clipWidth, clipTopLeft.y(),
                      clipTopLeft.y() + clipHeight))
-        return;
+        return plan;
     pa = QPointF(cut.x1, cut.y1);
     pb = QPointF(cut.x2, cut.y2);
 
@@ -204,7 +199,7 @@ void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width
     const QPointF d = pa - pb;
     const double w = d.x() * d.x() + d.y() * d.y();
     if (w == 0)
-        return;
+        return plan;
     width *= std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) / w);
 
     if (sameIn26Dot6(pa.y(), pb.y())) {
@@ -220,14 +215,83 @@ void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double width
     if (sameIn26Dot6(pa.x(), pb.x())) {
         if (pa.y() > pb.y())
             std::swap(pa, pb);
-        fillUpright(buffer, pa.x(), pa.y(), pb.y(), 0.5f * width * (pb.y() - pa.y()), pixel);
-        return;
+        planUpright(plan, bufferWidth, bufferHeight, pa.x(), pa.y(), pb.y(),
+                    0.5f * width * (pb.y() - pa.y()));
+        return plan;
     }
-    fillSlanted(buffer, pa, pb, width, pixel);
+    planSlanted(plan, bufferWidth, bufferHeight, pa, pb, width);
+    return plan;
 }
 
-void drawScaledLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                       std::int32_t y2, int scale, std::uint32_t pixel)
+namespace {
+// Fills the pixels from x1 to x2 (x1 <= x2) of a row.
+inline void fillRun(std::uint32_t* line, int x1, int x2, std::uint32_t pixel)
+{
+    const int last = x2 - x1;
+    if (last < 4) {
+        // A steep line fills a few pixels a row, a number that varies from row to row: four
+        // writes, the surplus ones repeating the last pixel, cost less than a mispredicted
+        // loop.
+        line[x1] = pixel;
+        line[x1 + std::min(last, 1)] = pixel;
+        line[x1 + std::min(last, 2)] = pixel;
+        line[x2] = pixel;
+        return;
+    }
+    // Longer runs by four pixels at a time, the last four overlapping the ones before.
+    const std::uint32_t quad[4] = {pixel, pixel, pixel, pixel};
+    for (int x = x1; x < x2 - 3; x += 4)
+        std::memcpy(line + x, quad, sizeof quad);
+    std::memcpy(line + x2 - 3, quad, sizeof quad);
+}
+} // namespace
+
+void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, int lastRow,
+                 std::uint32_t pixel)
+{
+    const int from = std::max(span.firstRow, firstRow);
+    const int to = std::min(span.lastRow, lastRow);
+    if (from > to)
+        return;
+    // Kept in locals: for all the compiler knows, the pixels written could be the span.
+    Fixed l = advance(span.left, span.leftStep, from - span.firstRow);
+    Fixed r = advance(span.right, span.rightStep, from - span.firstRow);
+    const Fixed leftStep = span.leftStep;
+    const Fixed rightStep = span.rightStep;
+    const int maxX = buffer.width - 1;
+    std::uint32_t* line = buffer.pixels + std::ptrdiff_t{from} * buffer.stride;
+    if (!span.cut) {
+        for (int row = from; row <= to; ++row, line += buffer.stride) {
+            const int x1 = fixedToInt(l);
+            const int x2 = fixedToInt(r);
+            if (x1 <= x2)
+                fillRun(line, x1, x2, pixel);
+            l += leftStep;
+            r += rightStep;
+        }
+        return;
+    }
+    for (int row = from; row <= to; ++row, line += buffer.stride) {
+        const int x1 = std::max(fixedToInt(l), 0);
+        const int x2 = std::min(fixedToInt(r), maxX);
+        if (x1 <= x2)
+            fillRun(line, x1, x2, pixel);
+        l = advance(l, leftStep, 1);
+        r = advance(r, rightStep, 1);
+    }
+}
+
+void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double relativeWidth,
+                   bool squareCap, std::uint32_t pixel)
+{
+    const ThickLinePlan plan =
+        planThickLine(buffer.width, buffer.height, a, b, relativeWidth, squareCap);
+    for (int i = 0; i < plan.count; ++i)
+        fillRowSpan(buffer, plan.spans[i], 0, buffer.height - 1, pixel);
+}
+
+ThickLinePlan planScaledLine1px(int bufferWidth, int bufferHeight, std::int32_t x1, std::int32_t y1,
+                                std::int32_t x2, std::int32_t y2, int scale)
 {
     const double s = scale;
     if (x1 == x2 && y1 == y2) {
@@ -235,9 +299,9 @@ void drawScaledLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t 
         // drawing's units, so `scale` times that in device pixels, and the pen's width high.
         const double half = s * 0.5;
         const QLineF line(QPointF((x1 - half) * s, y1 * s), QPointF((x1 + half) * s, y1 * s));
-        drawThickLine(buffer, line.p1(), line.p2(), s / line.length(), false, pixel);
-        return;
+        return planThickLine(bufferWidth, bufferHeight, line.p1(), line.p2(), s / line.length(),
+                             false);
     }
     const QLineF line(QPointF(x1 * s, y1 * s), QPointF(x2 * s, y2 * s));
-    drawThickLine(buffer, line.p1(), line.p2(), s / line.length(), true, pixel);
+    return planThickLine(bufferWidth, bufferHeight, line.p1(), line.p2(), s / line.length(), true);
 }

@@ -4,7 +4,31 @@
 
 #include <QPointF>
 
+#include <array>
 #include <cstdint>
+
+// Rows of a wide line: from `firstRow` to `lastRow`, each filled from where its left edge
+// crosses the row's centre to where its right edge does (16.16 fixed point in 64 bits, as
+// the raster engine keeps its edges), the edges moving by their steps from row to row.
+struct RowSpan
+{
+    int firstRow;
+    int lastRow;
+    std::int64_t left;
+    std::int64_t right;
+    std::int64_t leftStep;
+    std::int64_t rightStep;
+    bool cut; // the edges leave the buffer in some row
+};
+
+// A wide line as the rows it fills, at most four spans from the top down (a band's corners
+// change its edges), already cut to the buffer it was planned for. Planning costs far more
+// than filling a short stretch of rows, so a line drawn in pieces is planned once.
+struct ThickLinePlan
+{
+    std::array<RowSpan, 4> spans;
+    int count = 0;
+};
 
 // Fills the pixels that Qt's raster engine sets for an aliased solid line of a pen wider
 // than one device pixel between a and b (device coordinates): the band `relativeWidth`
@@ -16,8 +40,15 @@
 void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double relativeWidth,
                    bool squareCap, std::uint32_t pixel);
 
-// A canvas line of a one-pixel pen drawn on a bitmap of `scale` device pixels to a pixel of
+// The same line planned for a buffer of that size, and one span's rows between `firstRow`
+// and `lastRow` filled.
+ThickLinePlan planThickLine(int bufferWidth, int bufferHeight, QPointF a, QPointF b,
+                            double relativeWidth, bool squareCap);
+void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, int lastRow,
+                 std::uint32_t pixel);
+
+// A canvas line of a one-pixel pen planned for a bitmap of `scale` device pixels to a pixel of
 // the drawing (scale 2 or more): the pixels QPainter sets for it on such a bitmap, a line of
 // `scale` device pixels wide with square caps, or a square of twice that for a point.
-void drawScaledLine1px(const PixelBuffer& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                       std::int32_t y2, int scale, std::uint32_t pixel);
+ThickLinePlan planScaledLine1px(int bufferWidth, int bufferHeight, std::int32_t x1, std::int32_t y1,
+                                std::int32_t x2, std::int32_t y2, int scale);
