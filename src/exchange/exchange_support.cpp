@@ -2,7 +2,9 @@
 
 #include "platform/binary_file_reader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <vector>
 
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault)
@@ -16,38 +18,65 @@ RangeError unwritableGraph(const std::string& path, const std::string& fault)
                       " Nič sa nezapísalo.");
 }
 
+int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& c)
+{
+    const unsigned char b = *p;
+    int length;
+    if (b < 0x80) {
+        length = 1;
+        c = b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        c = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (end - p < length)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t))
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p != end) {
-        const unsigned char b = *p;
-        int length;
         char32_t c;
-        if (b < 0x80) {
-            length = 1;
-            c = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            c = b & 0x07;
-        } else {
-            return -1;
-        }
-        if (end - p < length)
-            return -1;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return -1;
-            c = (c << 6) | (p[i] & 0x3F);
-        }
-        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-        if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        const int length = utf8Sequence(p, end, c);
+        if (length == 0)
             return -1;
         if (!allowed(c))
             return static_cast<std::int32_t>(c);
@@ -99,8 +128,12 @@ std::int32_t toInt32(const std::string& path, const char* format, std::int64_t v
 std::string readWholeFile(const std::string& path)
 {
     BinaryFileReader file(path);
+    // The size only sizes the first read, so that a large file is not copied as the text
+    // grows; a file that changes meanwhile is still read to its end.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::size_t chunk = error ? std::size_t{1} << 20 : static_cast<std::size_t>(size) + 1;
     std::string content;
-    constexpr std::size_t chunk = 1 << 20;
     for (;;) {
         const std::size_t used = content.size();
         content.resize(used + chunk);
@@ -108,6 +141,7 @@ std::string readWholeFile(const std::string& path)
         content.resize(used + got);
         if (got < chunk)
             return content;
+        chunk = std::max(chunk, std::size_t{1} << 20);
     }
 }
 
@@ -132,4 +166,21 @@ void drawReadGraph(TGraf& graph, const std::string& path)
     for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         OverKreslitelnost(path, ++position, v->X, v->Y);
     graph.Kresli();
+}
+
+std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, Canvas* canvas)
+{
+    auto graph = std::make_unique<TGraf>(canvas);
+    for (std::size_t i = 0; i < read.names.size(); ++i)
+        graph->PridajVrchol(std::move(read.names[i]), read.coordinates[2 * i],
+                            read.coordinates[2 * i + 1]);
+    std::vector<TVrchol*> vertices;
+    vertices.reserve(read.names.size());
+    for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        vertices.push_back(v);
+    for (const ReadGraph::Edge& e : read.edges)
+        graph->PridajHranu(vertices[static_cast<std::size_t>(e.source)],
+                           vertices[static_cast<std::size_t>(e.target)], e.weight);
+    drawReadGraph(*graph, path);
+    return graph;
 }

@@ -7,9 +7,11 @@
 #include "platform/safe_file_writer.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // "Súbor „path“ nie je platný súbor <format>: <fault>" as a FileError.
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault);
@@ -22,6 +24,13 @@ RangeError unwritableGraph(const std::string& path, const std::string& fault);
 // nullopt when the whole text is acceptable.
 std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t));
 
+// The length of the well-formed UTF-8 sequence at `p` (before `end`), its code point in `c`;
+// 0 when the bytes there are not well-formed UTF-8.
+int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& c);
+
+// Appends a code point (a scalar value) as UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
 // Raises unwritableGraph naming the vertex at `position` when its name holds a refused
 // character (see firstRefusedCharacter).
 void checkName(const std::string& path, const char* format, std::int32_t position,
@@ -30,6 +39,23 @@ void checkName(const std::string& path, const char* format, std::int32_t positio
 // Draws a graph just read, after refusing it, as the window refuses such a .dat file, when a
 // vertex lies where the drawing could not draw it (the graph would fail at every redraw).
 void drawReadGraph(TGraf& graph, const std::string& path);
+
+// A graph as a reader collects it before making the TGraf: positions count from 0.
+struct ReadGraph
+{
+    struct Edge
+    {
+        std::int32_t source;
+        std::int32_t target;
+        std::int32_t weight;
+    };
+    std::vector<std::string> names;
+    std::vector<std::int32_t> coordinates; // x and y of each vertex in turn
+    std::vector<Edge> edges;
+};
+
+// Makes and draws the graph read (see drawReadGraph).
+std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, Canvas* canvas);
 
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)

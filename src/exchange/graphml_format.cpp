@@ -5,6 +5,7 @@
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
+#include "exchange/graphml_readers.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -52,21 +53,13 @@ enum class Role { Other, Name, Label, X, Y, Weight };
 // A value per role, indexed by the role.
 using Data = std::array<std::optional<QString>, 6>;
 
-struct PendingEdge
-{
-    std::int32_t source; // index, or -1 while the node is not declared yet
-    std::int32_t target;
-    std::int32_t weight;
-};
-
 class GraphMLReader
 {
 public:
     explicit GraphMLReader(std::string path) : path_(std::move(path)) {}
 
-    std::unique_ptr<TGraf> read(Canvas* canvas)
+    std::unique_ptr<TGraf> read(const std::string& content, Canvas* canvas)
     {
-        const std::string content = readWholeFile(path_);
         xml_.addData(
             QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())));
         if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("graphml")) {
@@ -170,7 +163,7 @@ private:
 
     void readNode()
     {
-        const auto number = names_.size() + 1;
+        const auto number = read_.names.size() + 1;
         const auto line = xml_.lineNumber();
         auto vertex = [number, line] {
             return "vrchol " + std::to_string(number) + " (riadok " + std::to_string(line) + ")";
@@ -178,23 +171,23 @@ private:
         const QString id = xml_.attributes().value(QLatin1String("id")).toString();
         if (!xml_.attributes().hasAttribute(QLatin1String("id")))
             throw fault(vertex() + " nemá identifikátor „id“.");
-        const auto index = static_cast<std::int32_t>(names_.size());
+        const auto index = static_cast<std::int32_t>(read_.names.size());
         if (ids_.contains(id))
             throw fault(vertex() + " má rovnaký identifikátor „" + id.toStdString() +
                         "“ ako niektorý vrchol pred ním.");
         ids_.insert(id, index);
         const Data data = readData();
         if (const auto& name = value(data, Role::Name))
-            names_.push_back(name->toStdString());
+            read_.names.push_back(name->toStdString());
         else if (const auto& label = value(data, Role::Label))
-            names_.push_back(label->toStdString());
+            read_.names.push_back(label->toStdString());
         else
-            names_.push_back(id.toStdString());
+            read_.names.push_back(id.toStdString());
         for (const auto& [role, key] : {std::pair{Role::X, "x"}, std::pair{Role::Y, "y"}}) {
             const auto& text = value(data, role);
             if (!text)
                 throw fault(vertex() + " nemá súradnicu „" + key + "“.");
-            coordinates_.push_back(
+            read_.coordinates.push_back(
                 integer(*text, [&] { return vertex() + " má súradnicu " + key + ", ktorá"; }));
         }
     }
@@ -202,12 +195,12 @@ private:
     std::int32_t endOf(const char* attribute, std::int64_t line)
     {
         if (!xml_.attributes().hasAttribute(QLatin1String(attribute)))
-            throw fault(edgeName(edges_.size(), line) + " nemá koniec „" + attribute + "“.");
+            throw fault(edgeName(read_.edges.size(), line) + " nemá koniec „" + attribute + "“.");
         const QString id = xml_.attributes().value(QLatin1String(attribute)).toString();
         const auto found = ids_.constFind(id);
         if (found != ids_.cend())
             return *found;
-        pendingIds_.push_back({edges_.size(), id, line});
+        pendingIds_.push_back({read_.edges.size(), id, line});
         return -1;
     }
 
@@ -223,11 +216,12 @@ private:
         const std::int32_t target = endOf("target", line);
         const Data data = readData();
         const auto& weight = value(data, Role::Weight);
-        edges_.push_back(
+        read_.edges.push_back(
             {source, target,
-             weight ? integer(*weight,
-                              [&] { return edgeName(edges_.size(), line) + " má váhu, ktorá"; })
-                    : 1});
+             weight
+                 ? integer(*weight,
+                           [&] { return edgeName(read_.edges.size(), line) + " má váhu, ktorá"; })
+                 : 1});
     }
 
     // An integer, also written as a decimal number without fraction (yEd writes "10.0").
@@ -260,21 +254,10 @@ private:
             if (found == ids_.cend())
                 throw fault(edgeName(p.edge_index, p.line) + " odkazuje na vrchol „" +
                             p.id.toStdString() + "“, ktorý nie je medzi vrcholmi.");
-            PendingEdge& e = edges_[p.edge_index];
+            ReadGraph::Edge& e = read_.edges[p.edge_index];
             (e.source < 0 ? e.source : e.target) = *found;
         }
-        auto graph = std::make_unique<TGraf>(canvas);
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            graph->PridajVrchol(std::move(names_[i]), coordinates_[2 * i], coordinates_[2 * i + 1]);
-        std::vector<TVrchol*> vertices;
-        vertices.reserve(names_.size());
-        for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-            vertices.push_back(v);
-        for (const PendingEdge& e : edges_)
-            graph->PridajHranu(vertices[static_cast<std::size_t>(e.source)],
-                               vertices[static_cast<std::size_t>(e.target)], e.weight);
-        drawReadGraph(*graph, path_);
-        return graph;
+        return buildReadGraph(read_, path_, canvas);
     }
 
     struct Pending
@@ -289,16 +272,23 @@ private:
     std::vector<std::pair<QString, Role>> keys_;
     Data defaults_;
     QHash<QString, std::int32_t> ids_;
-    std::vector<std::string> names_;
-    std::vector<std::int32_t> coordinates_; // x and y of each vertex in turn
-    std::vector<PendingEdge> edges_;
+    ReadGraph read_; // an edge's end is -1 while its node is not declared yet
     std::vector<Pending> pendingIds_;
 };
 } // namespace
 
+std::unique_ptr<TGraf> readAnyGraphML(const std::string& content, const std::string& path,
+                                      Canvas* canvas)
+{
+    return GraphMLReader(path).read(content, canvas);
+}
+
 std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
 {
-    return GraphMLReader(path).read(canvas);
+    const std::string content = readWholeFile(path);
+    if (std::optional<ReadGraph> graph = readPlainGraphML(content))
+        return buildReadGraph(*graph, path, canvas);
+    return readAnyGraphML(content, path, canvas);
 }
 
 void writeGraphML(const TGraf& graph, const std::string& path)

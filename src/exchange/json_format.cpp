@@ -4,6 +4,7 @@
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
+#include "exchange/json_readers.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -133,9 +134,8 @@ class JsonReader
 public:
     explicit JsonReader(std::string path) : path_(std::move(path)) {}
 
-    std::unique_ptr<TGraf> read(Canvas* canvas)
+    std::unique_ptr<TGraf> read(const std::string& content, Canvas* canvas)
     {
-        const std::string content = readWholeFile(path_);
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(
             QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())),
@@ -307,9 +307,18 @@ private:
 };
 } // namespace
 
+std::unique_ptr<TGraf> readAnyJson(const std::string& content, const std::string& path,
+                                   Canvas* canvas)
+{
+    return JsonReader(path).read(content, canvas);
+}
+
 std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas)
 {
-    return JsonReader(path).read(canvas);
+    const std::string content = readWholeFile(path);
+    if (std::optional<ReadGraph> graph = readPlainJson(content))
+        return buildReadGraph(*graph, path, canvas);
+    return readAnyJson(content, path, canvas);
 }
 
 void writeJson(const TGraf& graph, const std::string& path)

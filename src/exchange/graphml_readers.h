@@ -1,0 +1,18 @@
+#pragma once
+
+// The two readers of GraphML. The quick one reads plain files (ours, networkx's) straight from
+// the bytes and gives up at anything unusual and at any fault; the general one, built on Qt's
+// XML reader, then reads the file and words the fault.
+
+#include "exchange/exchange_support.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The graph, or nullopt when the general reader must read the file.
+std::optional<ReadGraph> readPlainGraphML(std::string_view content);
+
+// Reads any GraphML the format allows; FileError naming `path` and the fault.
+std::unique_ptr<TGraf> readAnyGraphML(const std::string& content, const std::string& path,
+                                      Canvas* canvas);
