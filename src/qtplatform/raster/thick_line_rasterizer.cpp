@@ -281,15 +281,6 @@ void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, i
     }
 }
 
-void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double relativeWidth,
-                   bool squareCap, std::uint32_t pixel)
-{
-    const ThickLinePlan plan =
-        planThickLine(buffer.width, buffer.height, a, b, relativeWidth, squareCap);
-    for (int i = 0; i < plan.count; ++i)
-        fillRowSpan(buffer, plan.spans[i], 0, buffer.height - 1, pixel);
-}
-
 ThickLinePlan planScaledLine1px(int bufferWidth, int bufferHeight, std::int32_t x1, std::int32_t y1,
                                 std::int32_t x2, std::int32_t y2, int scale)
 {

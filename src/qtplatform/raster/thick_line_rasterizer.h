@@ -30,20 +30,17 @@ struct ThickLinePlan
     int count = 0;
 };
 
-// Fills the pixels that Qt's raster engine sets for an aliased solid line of a pen wider
-// than one device pixel between a and b (device coordinates): the band `relativeWidth`
-// times the line's length wide, lengthened by half the width at both ends for a square cap,
-// cut to the buffer, its corners snapped to 26.6 fixed point and sampled at the centres of
-// the pixels. Like drawLine1px, the rule is Qt's, not our own: the LinePixels tests at
-// ratio 2 (tests/qt/canvas_primitives_test.cpp) compare it with QPainter and fail if a Qt
-// upgrade changes it.
-void drawThickLine(const PixelBuffer& buffer, QPointF a, QPointF b, double relativeWidth,
-                   bool squareCap, std::uint32_t pixel);
-
-// The same line planned for a buffer of that size, and one span's rows between `firstRow`
-// and `lastRow` filled.
+// Plans the pixels that Qt's raster engine sets for an aliased solid line of a pen wider
+// than one device pixel between a and b (device coordinates) on a buffer of that size: the
+// band `relativeWidth` times the line's length wide, lengthened by half the width at both
+// ends for a square cap, cut to the buffer, its corners snapped to 26.6 fixed point and
+// sampled at the centres of the pixels. Like drawLine1px, the rule is Qt's, not our own: the
+// LinePixels tests at ratio 2 (tests/qt/canvas_primitives_test.cpp) compare it with QPainter
+// and fail if a Qt upgrade changes it.
 ThickLinePlan planThickLine(int bufferWidth, int bufferHeight, QPointF a, QPointF b,
                             double relativeWidth, bool squareCap);
+
+// Fills the rows of a span that lie between `firstRow` and `lastRow`.
 void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, int lastRow,
                  std::uint32_t pixel);
 
