@@ -11,11 +11,13 @@
 #include "shared/null_canvas.h"
 
 #include <benchmark/benchmark.h>
+#include <graphviz/cgraph.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -196,6 +198,31 @@ void BM_ReadFormat(benchmark::State& state)
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
 
+// Graphviz's own parse of the DOT file that BM_ReadFormat/1 reads, alone: the part of that
+// read that our code cannot change.
+void BM_DotParse(benchmark::State& state)
+{
+    const Plan plan{static_cast<std::int32_t>(state.range(0)), state.range(1)};
+    NullCanvas canvas;
+    const std::string path =
+        (folder() / ("parse-" + std::to_string(plan.vertices) + ".dot")).string();
+    writeGraph(*graphOf(plan, &canvas), path, GraphFormat::Dot);
+    std::ifstream in(path, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        Agraph_t* graph = agmemread(content.c_str());
+        if (graph == nullptr)
+            state.SkipWithError("cgraph refused the file");
+        benchmark::DoNotOptimize(graph);
+        state.PauseTiming();
+        if (graph != nullptr)
+            agclose(graph);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
+}
+
 void formatSizes(benchmark::internal::Benchmark* b)
 {
     for (const GraphFormat f : {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json}) {
@@ -207,6 +234,11 @@ void formatSizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_WriteFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DotParse)
+    ->Args({100000, 1000000})
+    ->Args({1000000, 10000000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Uloz)
     ->Args({100000, 1000000})
     ->Args({1000000, 10000000})
