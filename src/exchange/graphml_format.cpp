@@ -285,10 +285,14 @@ std::unique_ptr<TGraf> readAnyGraphML(const std::string& content, const std::str
 
 std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
 {
-    const std::string content = readWholeFile(path);
-    if (std::optional<ReadGraph> graph = readPlainGraphML(content))
-        return buildReadGraph(*graph, path, canvas);
-    return readAnyGraphML(content, path, canvas);
+    std::optional<ReadGraph> graph;
+    {
+        const std::string content = readWholeFile(path);
+        graph = readPlainGraphML(content);
+        if (!graph)
+            return readAnyGraphML(content, path, canvas);
+    } // the text is let go before the graph is made: it is as large as the graph
+    return buildReadGraph(*graph, path, canvas);
 }
 
 void writeGraphML(const TGraf& graph, const std::string& path)

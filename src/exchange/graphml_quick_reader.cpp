@@ -105,6 +105,9 @@ public:
     {
         if (!allowedCharacters(text_))
             giveUp();
+        // No edge is shorter than <edge source="" target=""/>: room for the most there can be
+        // is reserved at once, and the pages past the last edge are never touched.
+        graph_.edges.reserve(text_.size() / 27);
         declaration();
         misc();
         Tag root = startTag(0);
@@ -192,21 +195,23 @@ private:
             giveUp();
     }
 
+    // A name in ASCII, prefix:local or local.
     std::string_view name()
     {
         const char* start = p_;
         if (!isNameStart(peek()))
             giveUp();
         ++p_;
-        while (p_ != end_ && (isNameChar(*p_) || *p_ == ':'))
+        const char* colon = nullptr;
+        while (p_ != end_ && (isNameChar(*p_) || *p_ == ':')) {
+            if (*p_ == ':') {
+                if (colon != nullptr || p_ + 1 == end_ || !isNameStart(p_[1]))
+                    giveUp();
+                colon = p_;
+            }
             ++p_;
-        const std::string_view found(start, static_cast<std::size_t>(p_ - start));
-        const std::size_t colon = found.find(':');
-        if (colon != std::string_view::npos &&
-            (colon + 1 == found.size() || !isNameStart(found[colon + 1]) ||
-             found.find(':', colon + 1) != std::string_view::npos))
-            giveUp();
-        return found;
+        }
+        return {start, static_cast<std::size_t>(p_ - start)};
     }
 
     // A quoted attribute value, taken only when it needs no reference or line break replaced.
@@ -224,16 +229,25 @@ private:
         return {start, static_cast<std::size_t>(p_++ - start)};
     }
 
+    // Where the colon of a name stands, or its length; names are short, a loop beats memchr.
+    static std::size_t colonOf(std::string_view name)
+    {
+        std::size_t i = 0;
+        while (i < name.size() && name[i] != ':')
+            ++i;
+        return i;
+    }
+
     static std::string_view prefixOf(std::string_view name)
     {
-        const std::size_t colon = name.find(':');
-        return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+        const std::size_t colon = colonOf(name);
+        return colon == name.size() ? std::string_view() : name.substr(0, colon);
     }
 
     static std::string_view localOf(std::string_view name)
     {
-        const std::size_t colon = name.find(':');
-        return colon == std::string_view::npos ? name : name.substr(colon + 1);
+        const std::size_t colon = colonOf(name);
+        return colon == name.size() ? name : name.substr(colon + 1);
     }
 
     bool declared(std::string_view prefix) const

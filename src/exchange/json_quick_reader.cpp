@@ -54,7 +54,7 @@ public:
                 else if (!nodesSeen)
                     giveUp();
                 else
-                    linkArray(list.edges);
+                    linkArray(list.edges, static_cast<std::size_t>(end_ - p_) / 24);
             } else {
                 skipValue(1);
             }
@@ -381,8 +381,11 @@ private:
         });
     }
 
-    void linkArray(std::vector<ReadGraph::Edge>& edges)
+    // `most` is about the most edges the rest of the file can hold (a link takes 24 bytes or
+    // more): the room is reserved at once, and the pages past the last edge are never touched.
+    void linkArray(std::vector<ReadGraph::Edge>& edges, std::size_t most)
     {
+        edges.reserve(most);
         std::string key;
         elements([&] {
             expect('{');
