@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the graph file fuzzer with the fuzz preset and runs it for about a minute on the
-# seed corpus. Exits non-zero on any crash, leak, timeout or sanitizer report; what was
-# found is kept in build/fuzz/findings.
+# Builds the fuzzers with the fuzz preset and runs each for about a minute on its seed corpus:
+# the graph file reader on fuzz/seeds, the JSON and GraphML readers on fuzz/exchange-seeds.
+# Exits non-zero on any crash, leak, timeout or sanitizer report; what was found is kept in
+# build/fuzz/findings.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -17,19 +18,30 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 work="$(mktemp -d "$base/rhk31-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT INT TERM
-mkdir -p "$work/corpus" build/fuzz/findings
-log=build/fuzz/fuzz.log
+mkdir -p build/fuzz/findings
 
-# New inputs go to the first corpus folder, so the seeds in the tree stay as committed.
-status=0
-TMPDIR="$work" build/fuzz/fuzz/graph_file_fuzzer \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-    -print_final_stats=1 -artifact_prefix=build/fuzz/findings/ \
-    "$work/corpus" fuzz/seeds >"$log" 2>&1 || status=$?
+failed=0
+# fuzz NAME SEEDS: runs build/fuzz/fuzz/NAME; new inputs go to a corpus folder of its own, so
+# the seeds in the tree stay as committed.
+fuzz() {
+    name="$1"
+    log="build/fuzz/$name.log"
+    mkdir -p "$work/$name"
+    status=0
+    TMPDIR="$work" "build/fuzz/fuzz/$name" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$name-" \
+        "$work/$name" "$2" >"$log" 2>&1 || status=$?
+    tail -n 20 "$log"
+    if [ "$status" -ne 0 ] ||
+        grep -Eq 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|(graph file|exchange reader) fuzzer:' "$log"; then
+        echo "fuzz: $name FAILED (exit $status); see $log and build/fuzz/findings" >&2
+        failed=1
+    else
+        echo "fuzz: $name passed, no findings in $seconds s"
+    fi
+}
 
-tail -n 20 "$log"
-if [ "$status" -ne 0 ] || grep -Eq 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|graph file fuzzer:' "$log"; then
-    echo "fuzz: FAILED (exit $status); see $log and build/fuzz/findings" >&2
-    exit 1
-fi
-echo "fuzz: passed, no findings in $seconds s"
+fuzz graph_file_fuzzer fuzz/seeds
+fuzz exchange_reader_fuzzer fuzz/exchange-seeds
+exit "$failed"

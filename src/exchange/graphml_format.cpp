@@ -185,10 +185,12 @@ private:
             read_.names.push_back(id.toStdString());
         for (const auto& [role, key] : {std::pair{Role::X, "x"}, std::pair{Role::Y, "y"}}) {
             const auto& text = value(data, role);
+            // A copy: clang before 16 lets no lambda see a structured binding.
+            const char* const axis = key;
             if (!text)
-                throw fault(vertex() + " nemá súradnicu „" + key + "“.");
+                throw fault(vertex() + " nemá súradnicu „" + axis + "“.");
             read_.coordinates.push_back(
-                integer(*text, [&] { return vertex() + " má súradnicu " + key + ", ktorá"; }));
+                integer(*text, [&] { return vertex() + " má súradnicu " + axis + ", ktorá"; }));
         }
     }
 
