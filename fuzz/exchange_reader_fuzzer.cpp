@@ -6,35 +6,18 @@
 
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
+#include "fuzz_files.h"
 #include "model/graph.h"
 #include "platform/errors.h"
 #include "shared/null_canvas.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace {
-const std::string& folder()
-{
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rhk31-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        return pattern;
-    }();
-    return path;
-}
-
 [[noreturn]] void wrong(const char* format, const char* what)
 {
     std::fprintf(stderr, "exchange reader fuzzer: %s: %s\n", format, what);
@@ -54,10 +37,9 @@ Outcome outcomeOf(Read read)
     Outcome outcome;
     try {
         const std::unique_ptr<TGraf> graph = read();
-        const std::string saved = folder() + "/graph.dat";
+        const std::string saved = fuzzFolder() + "/graph.dat";
         graph->Uloz(saved);
-        std::ifstream in(saved, std::ios::binary);
-        outcome.bytes.assign(std::istreambuf_iterator<char>(in), {});
+        outcome.bytes = bytesOf(saved);
     } catch (const ProgramError& e) {
         outcome.refused = true;
         outcome.bytes = e.what();

@@ -2,38 +2,17 @@
 // catches two wrong results: a refused file that changed the graph, and a sound file
 // whose graph does not survive saving and loading again.
 
+#include "fuzz_files.h"
 #include "model/graph.h"
 #include "shared/null_canvas.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-const std::string& folder()
-{
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rhk31-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        return pattern;
-    }();
-    return path;
-}
-
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Loads `path` into `graf`; false when the file was refused. A sound file whose drawing
 // overflows is loaded all the same: the error comes after the graph was replaced.
 bool load(TGraf& graf, const std::string& path)
@@ -56,7 +35,7 @@ bool load(TGraf& graf, const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string input = folder() + "/input.dat";
+    const std::string input = fuzzFolder() + "/input.dat";
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -78,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wrong("a load kept the selection");
 
     // Saving what was read and reading it back must give the same file again.
-    const std::string first = folder() + "/first.dat";
-    const std::string second = folder() + "/second.dat";
+    const std::string first = fuzzFolder() + "/first.dat";
+    const std::string second = fuzzFolder() + "/second.dat";
     graf.Uloz(first);
     TGraf again(&canvas);
     if (!load(again, first))
