@@ -64,9 +64,11 @@ void BandedDrawing::flush(const PixelBuffer& buffer)
 {
     if (writes_.empty())
         return;
-    const std::int64_t rowBytes = std::max<std::int64_t>(buffer.stride * 4, 1);
-    const int bandRows =
-        static_cast<int>(std::clamp<std::int64_t>(bandBytes_ / rowBytes, 1, buffer.height));
+    // Bands of equal height, none larger than the band size: the cores finish together.
+    const std::int64_t bytes = std::int64_t{buffer.height} * buffer.stride * 4;
+    const std::int64_t wanted =
+        std::clamp<std::int64_t>((bytes + bandBytes_ - 1) / bandBytes_, 1, buffer.height);
+    const int bandRows = static_cast<int>((buffer.height + wanted - 1) / wanted);
     const int bands = (buffer.height + bandRows - 1) / bandRows;
     sortByBand(bandRows, bands);
     drawBands(buffer, bandRows, bands);
