@@ -184,3 +184,19 @@ std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, 
     drawReadGraph(*graph, path);
     return graph;
 }
+
+std::unique_ptr<TGraf>
+readTextGraph(const std::string& path, Canvas* canvas,
+              std::optional<ReadGraph> (*readPlain)(std::string_view content),
+              std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
+                                                Canvas* canvas))
+{
+    std::optional<ReadGraph> graph;
+    {
+        const std::string content = readWholeFile(path);
+        graph = readPlain(content);
+        if (!graph)
+            return readAny(content, path, canvas);
+    } // the text is let go before the graph is made: it is as large as the graph
+    return buildReadGraph(*graph, path, canvas);
+}

@@ -57,6 +57,14 @@ struct ReadGraph
 // Makes and draws the graph read (see drawReadGraph).
 std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, Canvas* canvas);
 
+// Reads a file of a text format with its quick reader, or with its general reader when the
+// quick one gives up (see graphml_readers.h, json_readers.h).
+std::unique_ptr<TGraf>
+readTextGraph(const std::string& path, Canvas* canvas,
+              std::optional<ReadGraph> (*readPlain)(std::string_view content),
+              std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
+                                                Canvas* canvas));
+
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)
 {

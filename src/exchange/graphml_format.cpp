@@ -287,14 +287,7 @@ std::unique_ptr<TGraf> readAnyGraphML(const std::string& content, const std::str
 
 std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
 {
-    std::optional<ReadGraph> graph;
-    {
-        const std::string content = readWholeFile(path);
-        graph = readPlainGraphML(content);
-        if (!graph)
-            return readAnyGraphML(content, path, canvas);
-    } // the text is let go before the graph is made: it is as large as the graph
-    return buildReadGraph(*graph, path, canvas);
+    return readTextGraph(path, canvas, readPlainGraphML, readAnyGraphML);
 }
 
 void writeGraphML(const TGraf& graph, const std::string& path)

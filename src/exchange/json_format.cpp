@@ -315,14 +315,7 @@ std::unique_ptr<TGraf> readAnyJson(const std::string& content, const std::string
 
 std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas)
 {
-    std::optional<ReadGraph> graph;
-    {
-        const std::string content = readWholeFile(path);
-        graph = readPlainJson(content);
-        if (!graph)
-            return readAnyJson(content, path, canvas);
-    } // the text is let go before the graph is made: it is as large as the graph
-    return buildReadGraph(*graph, path, canvas);
+    return readTextGraph(path, canvas, readPlainJson, readAnyJson);
 }
 
 void writeJson(const TGraf& graph, const std::string& path)
