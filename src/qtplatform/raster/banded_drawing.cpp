@@ -7,12 +7,6 @@
 #include <exception>
 #include <thread>
 
-void BandedDrawing::setBufferSize(int width, int height)
-{
-    width_ = width;
-    height_ = height;
-}
-
 void BandedDrawing::add(Kind kind, int count, std::int64_t firstRow, std::int64_t lastRow,
                         std::uint32_t pixel, std::size_t index)
 {

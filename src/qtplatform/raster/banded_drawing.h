@@ -32,8 +32,8 @@ public:
     {
     }
 
-    // Device pixels of the buffer the writes go to; `flush` must get a buffer of that size.
-    void setBufferSize(int width, int height);
+    // Device rows of the buffer the writes go to; `flush` must get a buffer of that height.
+    void setBufferHeight(int height) { height_ = height; }
 
     // A rectangle of device pixels, already cut to the buffer (right and bottom exclusive).
     void fill(int left, int top, int right, int bottom, std::uint32_t pixel);
@@ -79,7 +79,6 @@ private:
 
     std::int64_t bandBytes_;
     std::size_t maxWrites_;
-    int width_ = 0;
     int height_ = 0;
     std::vector<Write> writes_;
     std::vector<Rect> rects_;

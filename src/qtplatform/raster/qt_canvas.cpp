@@ -66,7 +66,7 @@ bool QtCanvas::begin()
     buffer_.stride = bitmap_.bytesPerLine() / 4;
     buffer_.width = bitmap_.width();
     buffer_.height = bitmap_.height();
-    bands_.setBufferSize(buffer_.width, buffer_.height);
+    bands_.setBufferHeight(buffer_.height);
     return true;
 }
 
@@ -166,7 +166,7 @@ void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
         return;
     if (direct() && penWidth() == 1 && scale_ == 1) {
         drawLine1px(buffer_, from.x(), from.y(), x, y, opaquePixel(penColor()));
-    } else if (direct() && penWidth() == 1) {
+    } else if (banded() && penWidth() == 1) {
         bands_.line(
             planScaledLine1px(buffer_.width, buffer_.height, from.x(), from.y(), x, y, scale_),
             opaquePixel(penColor()));
@@ -192,9 +192,10 @@ void QtCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
         } else {
             LabelCache::copy(label->box, buffer_, deviceX, deviceY);
         }
-    } else
+    } else {
         paintText(painter(), fontColor(), brushColor(), x, y,
                   QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
     notifyChanged();
 }
 

@@ -71,29 +71,15 @@ void planUpright(ThickLinePlan& plan, int width, int height, double x, double to
     if (lastColumn < firstColumn || lastRow < firstRow)
         return;
     plan.spans[plan.count++] =
-        RowSpan{firstRow, lastRow, Fixed{firstColumn} << 16, Fixed{lastColumn} << 16, 0, 0, false};
-}
-
-// Edges are straight, so they stay inside the buffer at every row if they are inside at the
-// first and the last; most lines are, and then no row needs cutting.
-RowSpan makeSpan(int firstRow, int lastRow, Fixed left, Fixed right, Fixed leftStep,
-                 Fixed rightStep, int width)
-{
-    const Fixed lastLeft = advance(left, leftStep, lastRow - firstRow);
-    const Fixed lastRight = advance(right, rightStep, lastRow - firstRow);
-    constexpr Fixed steepest = Fixed{1} << 40; // no step can wrap within a buffer's rows
-    const bool inside = std::min(left, lastLeft) >= 0 &&
-                        std::max(right, lastRight) <= (Fixed{width - 1} << 16) &&
-                        std::abs(leftStep) < steepest && std::abs(rightStep) < steepest;
-    return RowSpan{firstRow, lastRow, left, right, leftStep, rightStep, !inside};
+        RowSpan{firstRow, lastRow, Fixed{firstColumn} << 16, Fixed{lastColumn} << 16, 0, 0};
 }
 
 // Plans the rows from `y` down to `last` between two edges, as the engine walks them:
 // `left` and `right` are where the edges cross the centre of row `y`, in 16.16, and move by
 // their steps from one row to the next. Rows above the buffer are stepped over, rows below
 // it cut; what is left becomes one span of the plan.
-void planRows(ThickLinePlan& plan, int width, int height, int& y, int last, Fixed& left,
-              Fixed& right, Fixed leftStep, Fixed rightStep)
+void planRows(ThickLinePlan& plan, int height, int& y, int last, Fixed& left, Fixed& right,
+              Fixed leftStep, Fixed rightStep)
 {
     int row = y;
     const int start = std::min(last + 1, 0);
@@ -104,7 +90,7 @@ void planRows(ThickLinePlan& plan, int width, int height, int& y, int last, Fixe
     }
     const int end = std::min(last, height - 1);
     if (row <= end) {
-        plan.spans[plan.count++] = makeSpan(row, end, left, right, leftStep, rightStep, width);
+        plan.spans[plan.count++] = RowSpan{row, end, left, right, leftStep, rightStep};
         left = advance(left, leftStep, end + 1 - row);
         right = advance(right, rightStep, end + 1 - row);
         row = end + 1;
@@ -114,8 +100,7 @@ void planRows(ThickLinePlan& plan, int width, int height, int& y, int last, Fixe
 
 // A slanted band: the quadrilateral of its four corners, scanned at the centres of the rows
 // from the top corner down, each row from its left edge to its right edge.
-void planSlanted(ThickLinePlan& plan, int bufferWidth, int height, QPointF pa, QPointF pb,
-                 double width)
+void planSlanted(ThickLinePlan& plan, int height, QPointF pa, QPointF pb, double width)
 {
     if (pa.y() > pb.y())
         std::swap(pa, pb);
@@ -156,11 +141,10 @@ void planSlanted(ThickLinePlan& plan, int bufferWidth, int height, QPointF pa, Q
                            (static_cast<float>(rightRow) + 1.5f - right.y()) * bottomRightSlope);
 
     int y = topRow;
-    planRows(plan, bufferWidth, height, y, middleRow, leftA, rightA, topLeftStep, topRightStep);
-    planRows(plan, bufferWidth, height, y, rightRow, leftB, rightA, bottomLeftStep, topRightStep);
-    planRows(plan, bufferWidth, height, y, leftRow, leftA, rightB, topLeftStep, bottomRightStep);
-    planRows(plan, bufferWidth, height, y, bottomRow, leftB, rightB, bottomLeftStep,
-             bottomRightStep);
+    planRows(plan, height, y, middleRow, leftA, rightA, topLeftStep, topRightStep);
+    planRows(plan, height, y, rightRow, leftB, rightA, bottomLeftStep, topRightStep);
+    planRows(plan, height, y, leftRow, leftA, rightB, topLeftStep, bottomRightStep);
+    planRows(plan, height, y, bottomRow, leftB, rightB, bottomLeftStep, bottomRightStep);
 }
 } // namespace
 
@@ -219,7 +203,7 @@ ThickLinePlan planThickLine(int bufferWidth, int bufferHeight, QPointF a, QPoint
                     0.5f * width * (pb.y() - pa.y()));
         return plan;
     }
-    planSlanted(plan, bufferWidth, bufferHeight, pa, pb, width);
+    planSlanted(plan, bufferHeight, pa, pb, width);
     return plan;
 }
 
@@ -260,17 +244,6 @@ void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, i
     const Fixed rightStep = span.rightStep;
     const int maxX = buffer.width - 1;
     std::uint32_t* line = buffer.pixels + std::ptrdiff_t{from} * buffer.stride;
-    if (!span.cut) {
-        for (int row = from; row <= to; ++row, line += buffer.stride) {
-            const int x1 = fixedToInt(l);
-            const int x2 = fixedToInt(r);
-            if (x1 <= x2)
-                fillRun(line, x1, x2, pixel);
-            l += leftStep;
-            r += rightStep;
-        }
-        return;
-    }
     for (int row = from; row <= to; ++row, line += buffer.stride) {
         const int x1 = std::max(fixedToInt(l), 0);
         const int x2 = std::min(fixedToInt(r), maxX);

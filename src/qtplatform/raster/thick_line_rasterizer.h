@@ -18,7 +18,6 @@ struct RowSpan
     std::int64_t right;
     std::int64_t leftStep;
     std::int64_t rightStep;
-    bool cut; // the edges leave the buffer in some row
 };
 
 // A wide line as the rows it fills, at most four spans from the top down (a band's corners
