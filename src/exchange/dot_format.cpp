@@ -73,6 +73,10 @@ public:
     {
         if (graph != nullptr)
             agclose(graph);
+        // cgraph's lexer keeps what followed the graph and reads it at the start of the next
+        // file, whose line numbers are then off: an empty read uses it up.
+        while (Agraph_t* rest = agmemread(""))
+            agclose(rest);
         agseterrf(previous_);
         agreseterrors();
     }

@@ -250,4 +250,21 @@ TEST_F(TempFolderTest, dotReadAfterASyntaxErrorWorks)
     EXPECT_EQ(graph->Vrcholy->Nazov, "b");
     EXPECT_EQ(graph->Vrcholy->Y, 4);
 }
+
+// Nor does what followed a graph read: the next file's lines are counted from its own start.
+TEST_F(TempFolderTest, dotSyntaxErrorAfterAReadNamesItsOwnLine)
+{
+    const std::string good = "digraph { b [pos=\"3,-4\"] }\n\n";
+    const std::string bad = "digraph {\n a -> ;\n}";
+    NullCanvas canvas;
+    readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot, &canvas);
+    const std::string path = zapis("bad.dot", Bytes(bad.begin(), bad.end()));
+    try {
+        readGraph(path, GraphFormat::Dot, &canvas);
+        ADD_FAILURE() << "read " << bad;
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Súbor „" + path +
+                                "“ nie je platný súbor DOT: chyba syntaxe na riadku 2 pri „;“.");
+    }
+}
 } // namespace
