@@ -1,10 +1,12 @@
 // Graphviz DOT. Written as a digraph whose nodes n1, n2, ... (positions, so they never
 // collide whatever the names) carry the name as label and the place as pos="x,-y!" (Graphviz's
 // y grows upwards, so neato -n2 draws the same picture); edges carry the weight as label,
-// never as Graphviz's weight, which is a layout priority. Read with Graphviz's own cgraph, so
-// any valid DOT is read; a graph without positions is laid out by neato.
+// never as Graphviz's weight, which is a layout priority. Our own layout is read by the quick
+// reader (dot_quick_reader.cpp); when it gives up, Graphviz's own cgraph reads the file, so any
+// valid DOT is read; a graph without positions is laid out by neato.
 
 #include "exchange/dot_layout.h"
+#include "exchange/dot_readers.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
 
@@ -158,9 +160,10 @@ class DotReader
 public:
     explicit DotReader(std::string path) : path_(std::move(path)) {}
 
-    std::unique_ptr<TGraf> read(Canvas* canvas)
+    std::unique_ptr<TGraf> read(const std::string& content, Canvas* canvas)
     {
-        const std::string content = readWholeFile(path_);
+        // cgraph would stop at a NUL byte; the quick reader gives up at one, so it is refused
+        // here whichever reader saw the file first.
         if (const auto nul = content.find('\0'); nul != std::string::npos)
             throw fault("obsahuje nulový bajt (na pozícii " + std::to_string(nul + 1) + ").");
         CgraphSession session;
@@ -305,9 +308,15 @@ private:
 };
 } // namespace
 
+std::unique_ptr<TGraf> readAnyDot(const std::string& content, const std::string& path,
+                                  Canvas* canvas)
+{
+    return DotReader(path).read(content, canvas);
+}
+
 std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas)
 {
-    return DotReader(path).read(canvas);
+    return readTextGraph(path, canvas, readPlainDot, readAnyDot);
 }
 
 void writeDot(const TGraf& graph, const std::string& path)

@@ -1,7 +1,8 @@
-// The quick readers of JSON and GraphML read what the general readers read, exactly, or give
-// up and leave the file to them: they never read a file the general reader refuses, and they
-// do read our own files and networkx's.
+// The quick readers of JSON, GraphML and DOT read what the general readers read, exactly, or
+// give up and leave the file to them: they never read a file the general reader refuses, and
+// they do read our own files (and networkx's JSON and GraphML).
 
+#include "exchange/dot_readers.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
@@ -17,9 +18,10 @@
 
 namespace {
 enum class Expect {
-    Quick,   // the quick reader reads it
-    General, // the quick reader gives up, the general one reads it
-    Refused, // the quick reader gives up, the general one refuses it
+    Quick,      // the quick reader reads it
+    General,    // the quick reader gives up, the general one reads it
+    Refused,    // the quick reader gives up, the general one refuses it
+    Undrawable, // the quick reader reads it, both refuse to draw the graph
 };
 
 struct QuickCase
@@ -37,26 +39,46 @@ void PrintTo(const QuickCase& c, std::ostream* out)
 
 std::optional<ReadGraph> readQuick(GraphFormat format, const std::string& content)
 {
-    return format == GraphFormat::Json ? readPlainJson(content) : readPlainGraphML(content);
+    switch (format) {
+    case GraphFormat::Json:
+        return readPlainJson(content);
+    case GraphFormat::GraphML:
+        return readPlainGraphML(content);
+    default:
+        return readPlainDot(content);
+    }
 }
 
-// The general reader's graph, or nullopt when it refuses the file.
-std::optional<SampleGraph> readGeneral(GraphFormat format, const std::string& content)
+// The graph `read` makes, or nullopt when it refuses the file.
+template <class Read>
+std::optional<SampleGraph> describeUnlessRefused(Read read)
 {
     NullCanvas canvas;
     try {
-        return describe(*(format == GraphFormat::Json
-                              ? readAnyJson(content, "graf.json", &canvas)
-                              : readAnyGraphML(content, "graf.graphml", &canvas)));
+        return describe(*read(&canvas));
     } catch (const FileError&) {
         return std::nullopt;
     }
 }
 
-SampleGraph describeQuick(ReadGraph graph)
+std::optional<SampleGraph> readGeneral(GraphFormat format, const std::string& content)
 {
-    NullCanvas canvas;
-    return describe(*buildReadGraph(graph, "graf", &canvas));
+    return describeUnlessRefused([&](Canvas* canvas) {
+        switch (format) {
+        case GraphFormat::Json:
+            return readAnyJson(content, "graf.json", canvas);
+        case GraphFormat::GraphML:
+            return readAnyGraphML(content, "graf.graphml", canvas);
+        default:
+            return readAnyDot(content, "graf.dot", canvas);
+        }
+    });
+}
+
+std::optional<SampleGraph> describeQuick(ReadGraph graph)
+{
+    return describeUnlessRefused(
+        [&](Canvas* canvas) { return buildReadGraph(graph, "graf", canvas); });
 }
 
 class QuickReader : public ::testing::TestWithParam<QuickCase>
@@ -73,6 +95,11 @@ TEST_P(QuickReader, readsAsTheGeneralReaderOrGivesUp)
         ASSERT_TRUE(quick.has_value());
         ASSERT_TRUE(general.has_value());
         EXPECT_EQ(describeQuick(std::move(*quick)), *general);
+        break;
+    case Expect::Undrawable:
+        ASSERT_TRUE(quick.has_value());
+        EXPECT_FALSE(describeQuick(std::move(*quick)).has_value());
+        EXPECT_FALSE(general.has_value());
         break;
     case Expect::General:
         EXPECT_FALSE(quick.has_value());
@@ -142,6 +169,27 @@ std::string node(const std::string& id, const std::string& more = "")
     return "<node id=\"" + id + "\"><data key=\"x\">1</data><data key=\"y\">2</data>" + more +
            "</node>";
 }
+
+// A file in our DOT writer's layout, from its node and edge lines (without the tab and ';').
+std::string dot(const std::vector<std::string>& lines, const std::string& head = "digraph {\n")
+{
+    std::string out = head;
+    for (const std::string& line : lines)
+        out += "\t" + line + ";\n";
+    return out + "}\n";
+}
+
+std::string dotNode(int id, const std::string& label, const std::string& pos = "10,-20!")
+{
+    return "n" + std::to_string(id) + " [label=\"" + label + "\", pos=\"" + pos + "\"]";
+}
+
+std::string dotEdge(const std::string& source, const std::string& target, const std::string& weight)
+{
+    return "n" + source + " -> n" + target + " [label=\"" + weight + "\"]";
+}
+
+const std::string dotA = dotNode(1, "a");
 
 const QuickCase cases[] = {
     {"JsonNetworkx", GraphFormat::Json, networkxJson, Expect::Quick},
@@ -249,6 +297,57 @@ const QuickCase cases[] = {
     {"GraphMLNoX", GraphFormat::GraphML, graphml(R"(<node id="a"><data key="y">2</data></node>)"),
      Expect::Refused},
     {"GraphMLOtherRoot", GraphFormat::GraphML, "<svg/>", Expect::Refused},
+
+    {"DotEscapedNames", GraphFormat::Dot,
+     dot({dotNode(1, R"(Žltý \"kôň\")"), dotNode(2, R"(končí lomkou\\)"), dotNode(3, R"(\\)"),
+          dotNode(4, R"(riadok\ndruhý)"), dotNode(5, R"(\\N \\n \\\" \\\\ \\G)"),
+          dotNode(6, "tab\there\r\x01\x7F € 😀"), dotNode(7, "")}),
+     Expect::Quick},
+    {"DotLoopsParallelEdgesAndWeights", GraphFormat::Dot,
+     dot({dotA, dotNode(2, "b"), dotNode(3, "c"), dotEdge("2", "1", "-2147483648"),
+          dotEdge("1", "1", "2147483647"), dotEdge("2", "1", "7"), dotEdge("3", "1", "-0"),
+          dotEdge("1", "2", "0"), dotEdge("2", "2", "-5"), dotEdge("2", "1", "7")}),
+     Expect::Quick},
+    {"DotCoordinateLimits", GraphFormat::Dot,
+     dot({dotNode(1, "min", "-1073741823,1073741823!"),
+          dotNode(2, "max", "1073741823,-1073741823!"), dotNode(3, "zero", "-0,0!")}),
+     Expect::Quick},
+    {"DotWhitespaceAfter", GraphFormat::Dot, dot({dotA}) + " \r\n\t\n", Expect::Quick},
+    {"DotEmpty", GraphFormat::Dot, "digraph {\n}\n", Expect::Quick},
+    {"DotBeyondTheDrawing", GraphFormat::Dot, dot({dotNode(1, "a", "2147483647,2147483648!")}),
+     Expect::Undrawable},
+    {"DotComment", GraphFormat::Dot, dot({"/* by hand */ " + dotA}), Expect::General},
+    {"DotOtherAttribute", GraphFormat::Dot, dot({dotA.substr(0, dotA.size() - 1) + ", color=red]"}),
+     Expect::General},
+    {"DotSpaces", GraphFormat::Dot, "digraph {\n  " + dotA + ";\n}\n", Expect::General},
+    {"DotCrLf", GraphFormat::Dot, "digraph {\r\n\t" + dotA + ";\r\n}\r\n", Expect::General},
+    {"DotStrict", GraphFormat::Dot, dot({dotA}, "strict digraph {\n"), Expect::General},
+    {"DotGraphName", GraphFormat::Dot, dot({dotA}, "digraph G {\n"), Expect::General},
+    {"DotIdsOutOfOrder", GraphFormat::Dot, dot({dotNode(2, "b"), dotNode(1, "a")}),
+     Expect::General},
+    {"DotNodeAfterEdges", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "1"), dotNode(2, "b")}),
+     Expect::General},
+    {"DotUndeclaredTarget", GraphFormat::Dot, dot({dotA, dotEdge("1", "2", "1")}), Expect::General},
+    {"DotIdWithLeadingZero", GraphFormat::Dot, dot({dotA, dotEdge("01", "1", "1")}),
+     Expect::General},
+    {"DotNodeWithoutPos", GraphFormat::Dot, dot({R"(n1 [label="a"])"}), Expect::General},
+    {"DotOtherEscape", GraphFormat::Dot, dot({dotNode(1, R"(a\lb)")}), Expect::General},
+    {"DotLineBreakInLabel", GraphFormat::Dot, dot({dotNode(1, "a\nb")}), Expect::General},
+    {"DotPosUnpinned", GraphFormat::Dot, dot({dotNode(1, "a", "1,2")}), Expect::General},
+    {"DotPosLeadingZero", GraphFormat::Dot, dot({dotNode(1, "a", "01,2!")}), Expect::General},
+    {"DotPosFraction", GraphFormat::Dot, dot({dotNode(1, "a", "1.5,2!")}), Expect::General},
+    {"DotWeightWithPlus", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "+5")}), Expect::General},
+    {"DotWeightNotANumber", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "x")}), Expect::General},
+    {"DotBadUtf8", GraphFormat::Dot, dot({dotNode(1, "\xC3")}), Expect::General},
+    {"DotNulByte", GraphFormat::Dot, dot({dotNode(1, std::string("a\0b", 3))}), Expect::Refused},
+    {"DotXBeyond32Bits", GraphFormat::Dot, dot({dotNode(1, "a", "2147483648,0!")}),
+     Expect::Refused},
+    {"DotYBeyond32Bits", GraphFormat::Dot, dot({dotNode(1, "a", "0,-2147483648!")}),
+     Expect::Refused},
+    {"DotWeightBeyond32Bits", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "-2147483649")}),
+     Expect::Refused},
+    {"DotUnclosed", GraphFormat::Dot, dot({dotA}).substr(0, 12 + dotA.size()), Expect::Refused},
+    {"DotTextAfter", GraphFormat::Dot, dot({dotA}) + "x", Expect::General},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, QuickReader, ::testing::ValuesIn(cases),
@@ -272,16 +371,19 @@ TEST_P(QuickOwnFile, readsQuicklyAsTheGeneralReader)
     const std::string content(bytes.begin(), bytes.end());
     std::optional<ReadGraph> quick = readQuick(format, content);
     ASSERT_TRUE(quick.has_value());
-    EXPECT_EQ(describeQuick(std::move(*quick)), sample.graph);
+    EXPECT_EQ(describeQuick(std::move(*quick)), std::optional(sample.graph));
     EXPECT_EQ(readGeneral(format, content), sample.graph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, QuickOwnFile,
-    ::testing::Combine(::testing::Values(GraphFormat::Json, GraphFormat::GraphML),
+    ::testing::Combine(::testing::Values(GraphFormat::Json, GraphFormat::GraphML, GraphFormat::Dot),
                        ::testing::ValuesIn(sampleGraphs())),
     [](const auto& param) {
-        return std::string(std::get<0>(param.param) == GraphFormat::Json ? "json_" : "graphml_") +
+        const GraphFormat format = std::get<0>(param.param);
+        return std::string(format == GraphFormat::Json      ? "json_"
+                           : format == GraphFormat::GraphML ? "graphml_"
+                                                            : "dot_") +
                std::get<1>(param.param).label;
     });
 
