@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the JSON and GraphML readers. Each format has a quick reader for
+// Feeds arbitrary bytes to the JSON, GraphML and DOT readers. Each format has a quick reader for
 // plain files, which gives up at anything else, and a general one that reads every file the
 // format allows. Besides crashes, leaks and hangs this catches the quick reader reading a
 // file otherwise than the general one: a file it reads must give the same graph (or the same
 // refusal) both ways.
 
+#include "exchange/dot_readers.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "fuzz_files.h"
@@ -69,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data), size);
     compareReaders("JSON", content, readPlainJson, readAnyJson);
     compareReaders("GraphML", content, readPlainGraphML, readAnyGraphML);
+    compareReaders("DOT", content, readPlainDot, readAnyDot);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the fuzzers with the fuzz preset and runs each for about a minute on its seed corpus:
-# the graph file reader on fuzz/seeds, the JSON and GraphML readers on fuzz/exchange-seeds.
+# the graph file reader on fuzz/seeds, the JSON, GraphML and DOT readers on fuzz/exchange-seeds.
 # Exits non-zero on any crash, leak, timeout or sanitizer report; what was found is kept in
 # build/fuzz/findings.
 set -eu
