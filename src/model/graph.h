@@ -73,6 +73,17 @@ private:
     THrana* poslednaHrana_ = nullptr; // tail of Hrany, so that appending does not walk
 };
 
+// Asks the processor for a vertex's object, which spans two cache lines, ahead of its use
+// (for writing when `naZapis`): a walk over vertices scattered in memory then waits for several
+// of them at once instead of for each in turn. Never faults, whatever the pointer.
+template <int naZapis = 0>
+inline void vyziadajVrchol(const TPolozka* vrchol)
+{
+    const auto* zaciatok = reinterpret_cast<const char*>(vrchol);
+    __builtin_prefetch(zaciatok, naZapis);
+    __builtin_prefetch(zaciatok + sizeof(TVrchol) - 1, naZapis);
+}
+
 class THrana final : public TPolozka
 {
 public:

@@ -218,22 +218,39 @@ void TGraf::Nacitaj(const std::string& ASubor)
         vrcholy.push_back(novy.poslednyVrchol_);
     }
 
-    for (std::int64_t k = 1;; ++k) {
-        const std::size_t precitane = subor.read(b, dlzkaHrany);
-        if (precitane == 0)
-            break;
-        if (precitane != dlzkaHrany)
+    // Edges are read a batch at a time, and the vertices of a whole batch are asked for before
+    // the first is used, so that a large graph's lookups wait for memory together.
+    unsigned char davka[davkaHran * dlzkaHrany];
+    for (std::int64_t k = 1;;) {
+        const std::size_t precitane = subor.read(davka, sizeof davka);
+        const std::size_t cele = precitane / dlzkaHrany;
+        auto zdroj = [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany); };
+        auto ciel = [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany + 4); };
+        for (std::size_t i = 0; i < cele; ++i) {
+            const std::int32_t z = zdroj(i);
+            const std::int32_t na = ciel(i);
+            const std::int64_t poradie = k + static_cast<std::int64_t>(i);
+            if (z < 1 || z > n)
+                throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "zdrojový", z, n)));
+            if (na < 1 || na > n)
+                throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "cieľový", na, n)));
+            __builtin_prefetch(&vrcholy[static_cast<std::size_t>(z - 1)]);
+            __builtin_prefetch(&vrcholy[static_cast<std::size_t>(na - 1)]);
+        }
+        // Adding an edge writes to its source.
+        for (std::size_t i = 0; i < cele; ++i)
+            vyziadajVrchol<1>(vrcholy[static_cast<std::size_t>(zdroj(i) - 1)]);
+        for (std::size_t i = 0; i < cele; ++i)
+            novy.PridajHranu(vrcholy[static_cast<std::size_t>(zdroj(i) - 1)],
+                             vrcholy[static_cast<std::size_t>(ciel(i) - 1)],
+                             getInt32LE(davka + i * dlzkaHrany + 8));
+        k += static_cast<std::int64_t>(cele);
+        if (const std::size_t zvysok = precitane % dlzkaHrany; zvysok != 0)
             throw FileError(poskodeny(ASubor, "končí uprostred hrany " + std::to_string(k) +
                                                   " (záznam hrany má 12 bajtov, zostáva " +
-                                                  std::to_string(precitane) + ")."));
-        const std::int32_t z = getInt32LE(b);
-        const std::int32_t na = getInt32LE(b + 4);
-        if (z < 1 || z > n)
-            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "zdrojový", z, n)));
-        if (na < 1 || na > n)
-            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "cieľový", na, n)));
-        novy.PridajHranu(vrcholy[static_cast<std::size_t>(z - 1)],
-                         vrcholy[static_cast<std::size_t>(na - 1)], getInt32LE(b + 8));
+                                                  std::to_string(zvysok) + ")."));
+        if (precitane < sizeof davka)
+            break;
     }
 
     prevezmiVrcholy(novy);
