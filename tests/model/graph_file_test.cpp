@@ -382,6 +382,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "hrana 1001 odkazuje na cieľový vrchol s pozíciou 5"},
         Poskodeny{"truncatedFarIn", sHranami(1000) + Bytes{1, 0, 0, 0, 1},
                   "hrany 1001 (záznam hrany má 12 bajtov, zostáva 5)"},
+        // Edges are read in batches of 256: faults on both sides of a batch's end, and a bad
+        // position before a cut record of the same batch, which is reported first.
+        Poskodeny{"badPositionLastOfABatch", sHranami(255) + hranaBajty(1, 5, 1),
+                  "hrana 256 odkazuje na cieľový vrchol s pozíciou 5"},
+        Poskodeny{"badPositionFirstOfABatch", sHranami(256) + hranaBajty(7, 1, 1),
+                  "hrana 257 odkazuje na zdrojový vrchol s pozíciou 7"},
+        Poskodeny{"truncatedAfterWholeBatch", sHranami(256) + Bytes{1, 0, 0},
+                  "hrany 257 (záznam hrany má 12 bajtov, zostáva 3)"},
+        Poskodeny{"badPositionBeforeACut", sHranami(10) + hranaBajty(1, 5, 1) + Bytes{1},
+                  "hrana 11 odkazuje na cieľový vrchol s pozíciou 5"},
         Poskodeny{"edgeWithoutVertices", le(0) + hranaBajty(1, 1, 1), "súbor nemá žiadne vrcholy"},
         // Sound files with a vertex the drawing cannot always draw.
         Poskodeny{"xAtTheTopOfTheRange", le(1) + vrcholBajty("A", INT32_MAX, 20),
