@@ -1,4 +1,5 @@
 #include "model/graph.h"
+#include "model/vertex_positions.h"
 
 #include "platform/binary_file_reader.h"
 #include "platform/little_endian.h"
@@ -34,64 +35,6 @@ std::string mimoRozsahu(std::int64_t hrana, const char* ktory, std::int32_t pozi
     return text + "ale vrcholy majú pozície od 1 do " + std::to_string(pocet) + ".";
 }
 
-// Positions of the vertices by address, for the edge records: one probe of a flat table
-// per edge, so that saving stays linear and touches little memory at random. Kept, with
-// the batches of Uloz that ask for the slots ahead: together they save a file of 100,000
-// vertices and 1,000,000 edges about 2.5 times faster than std::unordered_map and a plain
-// loop (BM_Uloz); the exchange formats write their edges through the same walk.
-class PozicieVrcholov
-{
-public:
-    explicit PozicieVrcholov(std::size_t pocet)
-        : sloty_(std::bit_ceil(2 * pocet + 2)), maska_(sloty_.size() - 1)
-    {
-    }
-
-    void pridaj(const TPolozka* vrchol, std::int32_t pozicia)
-    {
-        std::size_t i = index(vrchol);
-        while (sloty_[i].vrchol != nullptr)
-            i = (i + 1) & maska_;
-        sloty_[i] = {vrchol, pozicia};
-    }
-
-    // Asks the memory for the slot of `vrchol` ahead of najdi.
-    void pripravNajdenie(const TPolozka* vrchol) const
-    {
-        __builtin_prefetch(&sloty_[index(vrchol)]);
-    }
-
-    // 0 for a vertex that is not in the graph, as IndexVrchola gives it.
-    std::int32_t najdi(const TPolozka* vrchol) const
-    {
-        for (std::size_t i = index(vrchol);; i = (i + 1) & maska_) {
-            if (sloty_[i].vrchol == vrchol)
-                return sloty_[i].pozicia;
-            if (sloty_[i].vrchol == nullptr)
-                return 0;
-        }
-    }
-
-private:
-    struct Slot
-    {
-        const TPolozka* vrchol = nullptr;
-        std::int32_t pozicia = 0;
-    };
-
-    std::size_t index(const TPolozka* vrchol) const
-    {
-        // Addresses are aligned and close together; mixing spreads them over the table.
-        auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(vrchol));
-        x ^= x >> 33;
-        x *= 0xFF51AFD7ED558CCDULL;
-        x ^= x >> 33;
-        return static_cast<std::size_t>(x) & maska_;
-    }
-
-    std::vector<Slot> sloty_;
-    std::size_t maska_;
-};
 bool kreslitelna(std::int32_t suradnica)
 {
     return suradnica >= najmensiaSuradnica && suradnica <= najvacsiaSuradnica;
@@ -112,10 +55,12 @@ void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::in
 void TGraf::PreKazduHranu(
     const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& AKazda) const
 {
-    PozicieVrcholov pozicie(static_cast<std::size_t>(PocetVrcholov));
-    std::int32_t p = 0;
+    std::vector<const TPolozka*> poradie;
+    poradie.reserve(static_cast<std::size_t>(PocetVrcholov));
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-        pozicie.pridaj(v, ++p);
+        poradie.push_back(v);
+    const PozicieVrcholov pozicie(poradie);
+    poradie = {};
 
     // Edges go out in batches: the table slots of a whole batch are requested before the
     // first is read, so that the lookups wait for memory together rather than in turn.
@@ -134,7 +79,7 @@ void TGraf::PreKazduHranu(
             AKazda(h.zdroj, pozicie.najdi(h.ciel), h.ohodnotenie);
         davka.clear();
     };
-    p = 0;
+    std::int32_t p = 0;
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         ++p;
         for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
