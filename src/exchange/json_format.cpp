@@ -129,13 +129,35 @@ std::string parseFault(const QJsonParseError& error, const std::string& content)
     return std::string(what) + " (riadok " + std::to_string(line) + ").";
 }
 
+// Qt's parser takes a U+FEFF that opens a string for a byte order mark and drops it from the
+// string; written as an escape it keeps it. A name may begin with the character, so every one
+// past the first byte of the file is written as an escape first (outside strings it stays as
+// wrong as it was).
+std::string withEscapedFeff(const std::string& content)
+{
+    static constexpr std::string_view feff = "\xEF\xBB\xBF";
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = content.find(feff, 1); at != std::string::npos;
+         at = content.find(feff, at + feff.size())) {
+        out.append(content, done, at - done);
+        out += "\\ufeff";
+        done = at + feff.size();
+    }
+    if (done == 0)
+        return content;
+    out.append(content, done);
+    return out;
+}
+
 class JsonReader
 {
 public:
     explicit JsonReader(std::string path) : path_(std::move(path)) {}
 
-    std::unique_ptr<TGraf> read(const std::string& content, Canvas* canvas)
+    std::unique_ptr<TGraf> read(const std::string& original, Canvas* canvas)
     {
+        const std::string content = withEscapedFeff(original);
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(
             QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())),

@@ -191,8 +191,18 @@ std::string dotEdge(const std::string& source, const std::string& target, const 
 
 const std::string dotA = dotNode(1, "a");
 
+// U+FEFF opening a name, which a reader may take for a byte order mark and drop.
+const std::string feff = "\xEF\xBB\xBF";
+
 const QuickCase cases[] = {
     {"JsonNetworkx", GraphFormat::Json, networkxJson, Expect::Quick},
+    {"JsonNamesOpeningWithFeff", GraphFormat::Json,
+     jsonNodes(R"({"id": 0, "name": ")" + feff + R"(", "x": 1, "y": 2}, {"id": 1, "name": ")" +
+               feff + "a" + feff + R"(", "x": 3, "y": 4})"),
+     Expect::Quick},
+    {"GraphMLNameOpeningWithFeff", GraphFormat::GraphML,
+     graphml(node("a", "<data key=\"l\">" + feff + "b</data>")), Expect::Quick},
+    {"DotNameOpeningWithFeff", GraphFormat::Dot, dot({dotNode(1, feff + "a")}), Expect::Quick},
     {"JsonStringIdsOutOfOrder", GraphFormat::Json,
      jsonNodes(
          R"({"id": "b", "x": 0, "y": 0}, {"id": "a", "x": 1, "y": 1}, {"id": 7, "x": 2, "y": 2})",
