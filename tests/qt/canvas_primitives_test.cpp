@@ -149,6 +149,61 @@ TEST_P(LinePixels, randomLinesAcrossAndAroundTheSurface)
     }
 }
 
+// ---- Lines of a 2-pixel pen (round caps) -------------------------------------------------
+
+void drawWideLines(TwoSurfaces& surfaces, const std::vector<Line>& lines)
+{
+    surfaces.draw([&](Canvas& c) {
+        c.setPenColor(clRed);
+        c.setPenWidth(2);
+        for (const Line& l : lines) {
+            c.moveTo(l.x1, l.y1);
+            c.lineTo(l.x2, l.y2);
+        }
+        c.setPenWidth(1);
+    });
+}
+
+TEST_P(LinePixels, twoPixelPenInEveryDirectionAndLength)
+{
+    TwoSurfaces surfaces(defaultSurface, GetParam());
+    const QPoint centre(353, 246);
+    for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 240.0}) {
+        for (int step = 0; step < 96; ++step) {
+            const double angle = step * (2 * M_PI / 96);
+            const Line line{
+                centre.x(), centre.y(),
+                centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
+                centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
+            drawWideLines(surfaces, {line});
+            ASSERT_TRUE(surfaces.same()) << "length " << length << ", step " << step;
+            surfaces.clear();
+        }
+    }
+}
+
+// Ends on both sides of the margin within which the fast canvas leaves the line to QPainter,
+// points among them.
+TEST_P(LinePixels, twoPixelPenNearAndAcrossTheEdges)
+{
+    TwoSurfaces surfaces(QSize(97, 61), GetParam());
+    std::mt19937 random(31);
+    auto in = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    for (int batch = 0; batch < 300; ++batch) {
+        std::vector<Line> lines;
+        for (int i = 0; i < 8; ++i) {
+            const std::int32_t x1 = in(-3, 100), y1 = in(-3, 64);
+            lines.push_back(batch % 10 == 0 ? Line{x1, y1, x1, y1}
+                                            : Line{x1, y1, in(-3, 100), in(-3, 64)});
+        }
+        drawWideLines(surfaces, lines);
+        ASSERT_TRUE(surfaces.same()) << "batch " << batch;
+        surfaces.clear();
+    }
+}
+
 // ---- Texts ------------------------------------------------------------------------------
 
 // Lines, then labels over them and over each other.

@@ -2,6 +2,7 @@
 
 #include "qtplatform/raster/line_rasterizer.h"
 #include "qtplatform/raster/painter_drawing.h"
+#include "qtplatform/raster/round_capped_line.h"
 #include "qtplatform/raster/surface_bitmap.h"
 #include "qtplatform/raster/thick_line_rasterizer.h"
 
@@ -170,6 +171,13 @@ void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
         bands_.line(
             planScaledLine1px(buffer_.width, buffer_.height, from.x(), from.y(), x, y, scale_),
             opaquePixel(penColor()));
+        flushBandsIfFull();
+    } else if (std::array<ThickLinePlan, 3> plans;
+               banded() && scale_ == 2 && penWidth() == 2 &&
+               planRoundCappedLine2px(buffer_.width, buffer_.height, from.x(), from.y(), x, y,
+                                      plans)) {
+        for (const ThickLinePlan& plan : plans)
+            bands_.line(plan, opaquePixel(penColor()));
         flushBandsIfFull();
     } else {
         paintLine(painter(), canvasPen(penColor(), penWidth()), from, current_);
