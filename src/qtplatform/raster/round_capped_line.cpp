@@ -35,6 +35,8 @@ ScanEdge scanEdge(Point26 a, Point26 b)
     edge.top = static_cast<int>((a.y + 32) >> 6);
     edge.bottom = static_cast<int>((b.y - 32) >> 6);
     const std::int64_t start = 32768 + a.x * 1024;
+    if (edge.top > edge.bottom)
+        return edge; // crosses no row's centre (a level edge among them)
     if (b.x == a.x) {
         edge.x = start;
         return edge;
