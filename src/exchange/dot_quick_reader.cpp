@@ -162,13 +162,7 @@ private:
                 }
                 ++p_;
             } else if (static_cast<unsigned char>(c) >= 0x80) {
-                char32_t code;
-                const int length = utf8Sequence(reinterpret_cast<const unsigned char*>(p_),
-                                                reinterpret_cast<const unsigned char*>(end_), code);
-                if (length == 0)
-                    giveUp();
-                out.append(p_, static_cast<std::size_t>(length));
-                p_ += length;
+                appendUtf8SequenceOrGiveUp(p_, end_, out);
             } else { // a line break or a NUL byte
                 giveUp();
             }

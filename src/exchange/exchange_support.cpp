@@ -178,26 +178,11 @@ std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, 
     vertices.reserve(read.names.size());
     for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         vertices.push_back(v);
-    // A batch's vertices are asked for before the first is used, so that a large graph's
-    // lookups wait for memory together rather than in turn.
-    constexpr std::size_t batch = 256;
-    auto vertex = [&](std::int32_t position) {
-        return vertices[static_cast<std::size_t>(position)];
-    };
-    for (std::size_t first = 0; first < read.edges.size(); first += batch) {
-        const std::size_t last = std::min(first + batch, read.edges.size());
-        for (std::size_t i = first; i < last; ++i) {
-            __builtin_prefetch(&vertices[static_cast<std::size_t>(read.edges[i].source)]);
-            __builtin_prefetch(&vertices[static_cast<std::size_t>(read.edges[i].target)]);
-        }
-        // Adding an edge writes to its source.
-        for (std::size_t i = first; i < last; ++i)
-            vyziadajVrchol<1>(vertex(read.edges[i].source));
-        for (std::size_t i = first; i < last; ++i) {
-            const ReadGraph::Edge& e = read.edges[i];
-            graph->PridajHranu(vertex(e.source), vertex(e.target), e.weight);
-        }
-    }
+    const std::vector<ReadGraph::Edge>& edges = read.edges;
+    graph->PridajHrany(
+        vertices, edges.size(), [&](std::size_t i) { return edges[i].source; },
+        [&](std::size_t i) { return edges[i].target; },
+        [&](std::size_t i) { return edges[i].weight; });
     drawReadGraph(*graph, path);
     return graph;
 }

@@ -155,13 +155,7 @@ private:
             } else if (c < 0x20) {
                 giveUp();
             } else {
-                char32_t code;
-                const int length = utf8Sequence(reinterpret_cast<const unsigned char*>(p_),
-                                                reinterpret_cast<const unsigned char*>(end_), code);
-                if (length == 0)
-                    giveUp();
-                out.append(p_, static_cast<std::size_t>(length));
-                p_ += length;
+                appendUtf8SequenceOrGiveUp(p_, end_, out);
             }
         }
     }

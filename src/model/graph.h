@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // A vertex is drawn as a circle of this radius about its centre; a press within it hits the
 // vertex, and an arrow's tip touches it.
@@ -126,6 +127,13 @@ public:
     bool JeHrana(TVrchol* AZ, TVrchol* ADo) const;
     void PridajVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY);
     void PridajHranu(TVrchol* AZ, TVrchol* ADo, std::int32_t AOhodnotenie);
+    // Adds `APocet` edges in order, edge i from AVrcholy[AZdroj(i)] to AVrcholy[ACiel(i)]
+    // weighted AOhodnotenie(i), the positions counted from 0 and already checked. The vertices
+    // of a batch are asked for before the first is used, so that in a large graph the waits
+    // for memory overlap instead of adding up.
+    template <class Zdroj, class Ciel, class Ohodnotenie>
+    void PridajHrany(const std::vector<TVrchol*>& AVrcholy, std::size_t APocet, Zdroj AZdroj,
+                     Ciel ACiel, Ohodnotenie AOhodnotenie);
     void ZrusHranu(TVrchol* AZ, TVrchol* ADo);
     void Vymaz();
 
@@ -163,3 +171,23 @@ void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::in
 // The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
 // the distance of any two 32-bit points fits in 64 bits.
 std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
+
+template <class Zdroj, class Ciel, class Ohodnotenie>
+void TGraf::PridajHrany(const std::vector<TVrchol*>& AVrcholy, std::size_t APocet, Zdroj AZdroj,
+                        Ciel ACiel, Ohodnotenie AOhodnotenie)
+{
+    constexpr std::size_t davka = 256;
+    auto vrchol = [&](std::int32_t pozicia) { return AVrcholy[static_cast<std::size_t>(pozicia)]; };
+    for (std::size_t prva = 0; prva < APocet; prva += davka) {
+        const std::size_t koniec = prva + davka < APocet ? prva + davka : APocet;
+        for (std::size_t i = prva; i < koniec; ++i) {
+            __builtin_prefetch(&AVrcholy[static_cast<std::size_t>(AZdroj(i))]);
+            __builtin_prefetch(&AVrcholy[static_cast<std::size_t>(ACiel(i))]);
+        }
+        // Adding an edge writes to its source.
+        for (std::size_t i = prva; i < koniec; ++i)
+            vyziadajVrchol<1>(vrchol(AZdroj(i)));
+        for (std::size_t i = prva; i < koniec; ++i)
+            PridajHranu(vrchol(AZdroj(i)), vrchol(ACiel(i)), AOhodnotenie(i));
+    }
+}

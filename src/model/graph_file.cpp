@@ -163,8 +163,7 @@ void TGraf::Nacitaj(const std::string& ASubor)
         vrcholy.push_back(novy.poslednyVrchol_);
     }
 
-    // Edges are read a batch at a time, and the vertices of a whole batch are asked for before
-    // the first is used, so that a large graph's lookups wait for memory together.
+    // Edges are read, checked and added a batch at a time (see PridajHrany).
     unsigned char davka[davkaHran * dlzkaHrany];
     for (std::int64_t k = 1;;) {
         const std::size_t precitane = subor.read(davka, sizeof davka);
@@ -179,16 +178,11 @@ void TGraf::Nacitaj(const std::string& ASubor)
                 throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "zdrojový", z, n)));
             if (na < 1 || na > n)
                 throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "cieľový", na, n)));
-            __builtin_prefetch(&vrcholy[static_cast<std::size_t>(z - 1)]);
-            __builtin_prefetch(&vrcholy[static_cast<std::size_t>(na - 1)]);
         }
-        // Adding an edge writes to its source.
-        for (std::size_t i = 0; i < cele; ++i)
-            vyziadajVrchol<1>(vrcholy[static_cast<std::size_t>(zdroj(i) - 1)]);
-        for (std::size_t i = 0; i < cele; ++i)
-            novy.PridajHranu(vrcholy[static_cast<std::size_t>(zdroj(i) - 1)],
-                             vrcholy[static_cast<std::size_t>(ciel(i) - 1)],
-                             getInt32LE(davka + i * dlzkaHrany + 8));
+        novy.PridajHrany(
+            vrcholy, cele, [&](std::size_t i) { return zdroj(i) - 1; },
+            [&](std::size_t i) { return ciel(i) - 1; },
+            [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany + 8); });
         k += static_cast<std::int64_t>(cele);
         if (const std::size_t zvysok = precitane % dlzkaHrany; zvysok != 0)
             throw FileError(poskodeny(ASubor, "končí uprostred hrany " + std::to_string(k) +

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,22 +48,29 @@ void drawLines(TwoSurfaces& surfaces, const std::vector<Line>& lines)
     });
 }
 
-TEST_P(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
+// Lines from the surface's middle in 96 directions and each of these lengths, one at a time.
+void compareEveryDirection(qreal ratio, std::initializer_list<double> lengths,
+                           void (*draw)(TwoSurfaces&, const std::vector<Line>&))
 {
-    TwoSurfaces surfaces(defaultSurface, GetParam());
+    TwoSurfaces surfaces(defaultSurface, ratio);
     const QPoint centre(353, 246);
-    for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 300.0, 5000.0}) {
+    for (double length : lengths) {
         for (int step = 0; step < 96; ++step) {
             const double angle = step * (2 * M_PI / 96);
             const Line line{
                 centre.x(), centre.y(),
                 centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
                 centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
-            drawLines(surfaces, {line});
+            draw(surfaces, {line});
             ASSERT_TRUE(surfaces.same()) << "length " << length << ", step " << step;
             surfaces.clear();
         }
     }
+}
+
+TEST_P(LinePixels, everyDirectionAndLengthFromInsideTheSurface)
+{
+    compareEveryDirection(GetParam(), {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 300.0, 5000.0}, drawLines);
 }
 
 TEST_P(LinePixels, axesDiagonalsAndPointsAtTheEdges)
@@ -166,20 +174,7 @@ void drawWideLines(TwoSurfaces& surfaces, const std::vector<Line>& lines)
 
 TEST_P(LinePixels, twoPixelPenInEveryDirectionAndLength)
 {
-    TwoSurfaces surfaces(defaultSurface, GetParam());
-    const QPoint centre(353, 246);
-    for (double length : {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 240.0}) {
-        for (int step = 0; step < 96; ++step) {
-            const double angle = step * (2 * M_PI / 96);
-            const Line line{
-                centre.x(), centre.y(),
-                centre.x() + static_cast<std::int32_t>(std::lround(length * std::cos(angle))),
-                centre.y() + static_cast<std::int32_t>(std::lround(length * std::sin(angle)))};
-            drawWideLines(surfaces, {line});
-            ASSERT_TRUE(surfaces.same()) << "length " << length << ", step " << step;
-            surfaces.clear();
-        }
-    }
+    compareEveryDirection(GetParam(), {1.0, 1.6, 2.5, 7.0, 37.0, 180.0, 240.0}, drawWideLines);
 }
 
 // Ends on both sides of the margin within which the fast canvas leaves the line to QPainter,
