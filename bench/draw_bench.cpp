@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 struct Case
@@ -44,12 +45,13 @@ void label(benchmark::State& state, const Case& c, const TGraf& graf)
                    std::to_string(edgeCount(graf)) + " edges");
 }
 
-// Redraws as the program does between two paints: Kresli, then painting ends.
-template <class CanvasType>
-double redrawMilliseconds(benchmark::State& state, const Case& c)
+// Redraws as the program does between two paints: Kresli, then painting ends. `extra` goes
+// to the canvas's constructor after the bitmap.
+template <class CanvasType, class... Extra>
+double redrawMilliseconds(benchmark::State& state, const Case& c, const Extra&... extra)
 {
     QImage bitmap = makeSurfaceBitmap(c.size, c.ratio);
-    CanvasType canvas(bitmap);
+    CanvasType canvas(bitmap, extra...);
     std::unique_ptr<TGraf> graf = makeScene(c.scene, &canvas);
     if (c.selected)
         graf->Oznaceny = graf->DajVrchol(50);
@@ -85,6 +87,28 @@ void BM_KresliFast(benchmark::State& state)
     state.counters["x_baseline"] = baselineMilliseconds(c.scene, c.size, c.selected, c.ratio) / ms;
 }
 
+// The fast canvas keeps the plans of the last redraw's lines (LinePlanMemo). Here it keeps
+// none and plans every line anew, as on the first redraw after the graph or the surface
+// changed: the cost of a redraw that finds no plan.
+void BM_KresliFastPlanningEveryLine(benchmark::State& state)
+{
+    ensureQtApplication();
+    const Case c = caseOf(state);
+    CanvasCacheLimits limits;
+    limits.linePlans = 0;
+    const double ms = redrawMilliseconds<QtCanvas>(state, c, std::function<void()>{}, limits);
+    state.counters["x_baseline"] = baselineMilliseconds(c.scene, c.size, c.selected, c.ratio) / ms;
+}
+
+// A screen scaled to 200 %: the densest graph, whose lines and weights dominate.
+void ratio2Cases(benchmark::internal::Benchmark* b)
+{
+    for (int size : {0, 1}) {
+        for (int selected : {0, 1})
+            b->Args({0, size, selected, 2});
+    }
+}
+
 void allCases(benchmark::internal::Benchmark* b)
 {
     for (int scene : {0, 1, 2, 3}) {
@@ -93,14 +117,15 @@ void allCases(benchmark::internal::Benchmark* b)
                 b->Args({scene, size, selected, 1});
         }
     }
-    // A screen scaled to 200 %: the densest graph, whose lines and weights dominate.
-    for (int size : {0, 1}) {
-        for (int selected : {0, 1})
-            b->Args({0, size, selected, 2});
-    }
+    ratio2Cases(b);
 }
 } // namespace
 
 // The baseline first, so that the fast cases compare with it from the same run.
 BENCHMARK(BM_KresliQPainterBaseline)->Apply(allCases)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KresliFast)->Apply(allCases)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Lines are planned only on a bitmap of ratio 2 or more.
+BENCHMARK(BM_KresliFastPlanningEveryLine)
+    ->Apply(ratio2Cases)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

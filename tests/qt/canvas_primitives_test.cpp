@@ -9,8 +9,10 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,6 +156,66 @@ TEST_P(LinePixels, randomLinesAcrossAndAroundTheSurface)
         drawLines(surfaces, lines);
         ASSERT_TRUE(surfaces.same()) << "batch " << batch;
         surfaces.clear();
+    }
+}
+
+// The fast canvas looks for each line's plan where the last redraw left it. Redraws that
+// repeat the last one's lines, change one, shift them all, draw fewer or more, or draw them on
+// a bitmap of another size or ratio must all still give QPainter's pixels, whatever number of
+// plans the canvas keeps.
+TEST_P(LinePixels, redrawsThatRepeatChangeOrShiftTheLastOnesLines)
+{
+    const QSize size(97, 61);
+    std::mt19937 random(31);
+    auto coordinate = [&](std::int32_t extent) {
+        return std::uniform_int_distribution<std::int32_t>(-20, extent + 20)(random);
+    };
+    std::vector<Line> lines;
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back({coordinate(size.width()), coordinate(size.height()),
+                         coordinate(size.width()), coordinate(size.height())});
+    }
+    lines.push_back({50, 30, 50, 30}); // a point
+    // Lines across the surface, and each changed at one of its four coordinates.
+    const Line across[][2] = {{{10, 10, 80, 50}, {40, 10, 80, 50}},
+                              {{90, 5, 20, 55}, {90, 35, 20, 55}},
+                              {{5, 50, 90, 10}, {5, 50, 60, 10}},
+                              {{30, 5, 70, 55}, {30, 5, 70, 25}}};
+    std::vector<Line> changed = lines;
+    for (std::size_t i = 0; i < std::size(across); ++i) {
+        lines[5 + 3 * i] = across[i][0];
+        changed[5 + 3 * i] = across[i][1];
+    }
+    std::vector<Line> shifted = lines;
+    shifted.insert(shifted.begin(), Line{0, 0, 96, 60});
+    const std::vector<Line> fewer(lines.begin(), lines.begin() + 10);
+    std::vector<Line> twice = lines;
+    twice.insert(twice.end(), lines.begin(), lines.end());
+    const std::pair<const char*, const std::vector<Line>*> redraws[] = {
+        {"first", &lines}, {"same", &lines},      {"one changed", &changed},
+        {"same", &lines},  {"shifted", &shifted}, {"same", &lines},
+        {"fewer", &fewer}, {"twice", &twice},     {"same", &lines}};
+
+    for (const std::size_t kept : {LinePlanMemo::defaultMaxLines, std::size_t{0}, std::size_t{5}}) {
+        CanvasCacheLimits limits;
+        limits.linePlans = kept;
+        TwoSurfaces surfaces(size, GetParam(), limits);
+        for (const auto& [name, drawn] : redraws) {
+            drawLines(surfaces, *drawn);
+            ASSERT_TRUE(surfaces.same()) << name << ", " << kept << " plans kept";
+            surfaces.clear();
+        }
+        // Plans are cut to the bitmap they were made for.
+        const std::pair<QSize, qreal> bitmaps[] = {{QSize(60, 61), GetParam()},
+                                                   {QSize(97, 40), GetParam()},
+                                                   {size, GetParam() == 2 ? 1.0 : 2.0},
+                                                   {size, GetParam()}};
+        for (const auto& [otherSize, ratio] : bitmaps) {
+            surfaces.replaceBitmaps(otherSize, ratio);
+            drawLines(surfaces, lines);
+            ASSERT_TRUE(surfaces.same()) << otherSize.width() << "x" << otherSize.height()
+                                         << " at ratio " << ratio << ", " << kept << " plans kept";
+        }
     }
 }
 

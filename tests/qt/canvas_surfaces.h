@@ -100,6 +100,16 @@ public:
         fastBitmap_.fill(Qt::white);
     }
 
+    // Both bitmaps replaced by white ones of another size or ratio, as the window replaces its
+    // surface's bitmap; the canvases stay.
+    void replaceBitmaps(QSize size, qreal ratio)
+    {
+        reference.finishPainting();
+        fast.finishPainting();
+        referenceBitmap_ = whiteBitmap(size, ratio);
+        fastBitmap_ = whiteBitmap(size, ratio);
+    }
+
     QSize size() const { return logicalSizeOf(referenceBitmap_); }
 
 private:

@@ -22,7 +22,7 @@ bool takesDirectWrites(QImage::Format format)
 QtCanvas::QtCanvas(QImage& bitmap, std::function<void()> changed, CanvasCacheLimits limits)
     : StatefulCanvas(defaultWindowTextColor()), bitmap_(bitmap), changed_(std::move(changed)),
       labels_(limits.labelPixels), ellipses_(limits.ellipseStamps),
-      bands_(limits.bandBytes, limits.keptWrites)
+      bands_(limits.bandBytes, limits.keptWrites), linePlans_(limits.linePlans)
 {
 }
 
@@ -68,6 +68,7 @@ bool QtCanvas::begin()
     buffer_.width = bitmap_.width();
     buffer_.height = bitmap_.height();
     bands_.setBufferHeight(buffer_.height);
+    linePlans_.startRedraw(buffer_.width, buffer_.height, scale_);
     return true;
 }
 
@@ -168,9 +169,7 @@ void QtCanvas::lineTo(std::int32_t x, std::int32_t y)
     if (direct() && penWidth() == 1 && scale_ == 1) {
         drawLine1px(buffer_, from.x(), from.y(), x, y, opaquePixel(penColor()));
     } else if (banded() && penWidth() == 1) {
-        bands_.line(
-            planScaledLine1px(buffer_.width, buffer_.height, from.x(), from.y(), x, y, scale_),
-            opaquePixel(penColor()));
+        bands_.line(linePlans_.plan(from.x(), from.y(), x, y), opaquePixel(penColor()));
         flushBandsIfFull();
     } else if (std::array<ThickLinePlan, 3> plans;
                banded() && scale_ == 2 && penWidth() == 2 &&

@@ -4,6 +4,7 @@
 #include "qtplatform/raster/banded_drawing.h"
 #include "qtplatform/raster/ellipse_stamps.h"
 #include "qtplatform/raster/label_cache.h"
+#include "qtplatform/raster/line_plan_memo.h"
 #include "qtplatform/raster/pixel_buffer.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@ struct CanvasCacheLimits
     std::size_t ellipseStamps = EllipseStamps::defaultMaxStamps;
     std::int64_t bandBytes = BandedDrawing::defaultBandBytes;
     std::size_t keptWrites = BandedDrawing::defaultMaxWrites;
+    std::size_t linePlans = LinePlanMemo::defaultMaxLines;
 };
 
 // The canvas of the drawing surface's bitmap. It gives exactly the pixels of a plain
@@ -78,5 +80,6 @@ private:
     LabelCache labels_;
     EllipseStamps ellipses_;
     BandedDrawing bands_;
+    LinePlanMemo linePlans_;
     QPoint current_;
 };

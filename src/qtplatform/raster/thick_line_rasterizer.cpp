@@ -49,9 +49,19 @@ bool sameIn26Dot6(double p1, double p2)
     return static_cast<int>((p2 - p1) * 64.0) == 0;
 }
 
+// std::floor is a call into the maths library on the processors Debian builds for; through a
+// 64-bit integer it is a few instructions, and exact wherever that integer holds the value.
+inline double floorOf(double v)
+{
+    if (!(std::abs(v) < 0x1p62))
+        return std::floor(v);
+    const double t = static_cast<double>(static_cast<std::int64_t>(v));
+    return t > v ? t - 1 : t < v ? t : v; // v itself when whole, which keeps a negative zero
+}
+
 QPointF snapTo26Dot6(QPointF p)
 {
-    return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
+    return QPointF(floorOf(p.x() * 64) * (1 / 64.0), floorOf(p.y() * 64) * (1 / 64.0));
 }
 
 // An upright band from `top` to `bottom` (both at x), `halfWidth` to each side.
