@@ -223,13 +223,17 @@ inline void fillRun(std::uint32_t* line, int x1, int x2, std::uint32_t pixel)
 {
     const int last = x2 - x1;
     if (last < 4) {
-        // A steep line fills a few pixels a row, a number that varies from row to row: four
-        // writes, the surplus ones repeating the last pixel, cost less than a mispredicted
-        // loop.
-        line[x1] = pixel;
-        line[x1 + std::min(last, 1)] = pixel;
-        line[x1 + std::min(last, 2)] = pixel;
-        line[x2] = pixel;
+        // A steep line fills a few pixels a row, two to four on a scaled bitmap, a number
+        // that varies from row to row: two writes of two pixels each, overlapping when there
+        // are fewer than four, cost less than a mispredicted loop, and fewer writes wait on
+        // the memory of a row not yet in the cache.
+        if (last == 0) {
+            line[x1] = pixel;
+            return;
+        }
+        const std::uint64_t pair = std::uint64_t{pixel} << 32 | pixel;
+        std::memcpy(line + x1, &pair, sizeof pair);
+        std::memcpy(line + x2 - 1, &pair, sizeof pair);
         return;
     }
     // Longer runs by four pixels at a time, the last four overlapping the ones before.
