@@ -251,14 +251,16 @@ void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, i
     const int to = std::min(span.lastRow, lastRow);
     if (from > to)
         return;
-    // Kept in locals: for all the compiler knows, the pixels written could be the span.
+    // Kept in locals: for all the compiler knows, the pixels written could be the span or the
+    // buffer's description.
     Fixed l = advance(span.left, span.leftStep, from - span.firstRow);
     Fixed r = advance(span.right, span.rightStep, from - span.firstRow);
     const Fixed leftStep = span.leftStep;
     const Fixed rightStep = span.rightStep;
     const int maxX = buffer.width - 1;
-    std::uint32_t* line = buffer.pixels + std::ptrdiff_t{from} * buffer.stride;
-    for (int row = from; row <= to; ++row, line += buffer.stride) {
+    const std::ptrdiff_t stride = buffer.stride;
+    std::uint32_t* line = buffer.pixels + std::ptrdiff_t{from} * stride;
+    for (int row = from; row <= to; ++row, line += stride) {
         const int x1 = std::max(fixedToInt(l), 0);
         const int x2 = std::min(fixedToInt(r), maxX);
         if (x1 <= x2)
