@@ -33,9 +33,9 @@ struct CanvasCacheLimits
 // It draws in logical pixels on a bitmap of any device pixel ratio (surface_bitmap.h): at a
 // whole ratio the fast pieces write the device pixels QPainter would (at 2 or more through
 // BandedDrawing, whose writes reach the bitmap when painting finishes or QPainter is needed,
-// and the lines planned once for as long as the next redraw draws them again, LinePlanMemo),
-// at another one every operation is QPainter's. A drawing session, from the first operation
-// to finishPainting, is one redraw.
+// and each line's plan kept for the next redraw, LinePlanMemo), at another one every
+// operation is QPainter's. A drawing session, from the first operation to finishPainting, is
+// one redraw.
 class QtCanvas final : public StatefulCanvas
 {
 public:

@@ -62,6 +62,25 @@ void side(double x1, double y1, double x2, double y2, double& dx, double& dy)
     dx = (x1 + nx / length) - x1;
     dy = (y1 + ny / length) - y1;
 }
+// The round end about device pixel corner (x, y): the pixels whose centres lie within 2 of
+// it, a 4 by 4 square without its corners. Rows y-2 and y+1 hold the middle two pixels, rows
+// y-1 and y the middle four. The end lies far enough inside the buffer that nothing is cut.
+ThickLinePlan roundEnd(std::int64_t x, std::int64_t y)
+{
+    ThickLinePlan plan;
+    const auto add = [&](std::int64_t first, std::int64_t last, std::int64_t reach) {
+        plan.spans[plan.count++] = RowSpan{static_cast<int>(first),
+                                           static_cast<int>(last),
+                                           (x - reach) << 16,
+                                           (x + reach - 1) << 16,
+                                           0,
+                                           0};
+    };
+    add(y - 2, y - 2, 1);
+    add(y - 1, y, 2);
+    add(y + 1, y + 1, 1);
+    return plan;
+}
 } // namespace
 
 bool planRoundCappedLine2px(int bufferWidth, int bufferHeight, std::int32_t x1, std::int32_t y1,
@@ -122,9 +141,7 @@ bool planRoundCappedLine2px(int bufferWidth, int bufferHeight, std::int32_t x1, 
             row, end, xAt(*pair[0], row), xAt(*pair[1], row) - 65536, pair[0]->step, pair[1]->step};
         row = end + 1;
     }
-    plans[1] =
-        planRoundEnd4px(bufferWidth, bufferHeight, std::int64_t{x1} * 2, std::int64_t{y1} * 2);
-    plans[2] =
-        planRoundEnd4px(bufferWidth, bufferHeight, std::int64_t{x2} * 2, std::int64_t{y2} * 2);
+    plans[1] = roundEnd(std::int64_t{x1} * 2, std::int64_t{y1} * 2);
+    plans[2] = roundEnd(std::int64_t{x2} * 2, std::int64_t{y2} * 2);
     return true;
 }

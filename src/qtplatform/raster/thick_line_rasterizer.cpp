@@ -285,26 +285,3 @@ ThickLinePlan planScaledLine1px(int bufferWidth, int bufferHeight, std::int32_t 
     const QLineF line(QPointF(x1 * s, y1 * s), QPointF(x2 * s, y2 * s));
     return planThickLine(bufferWidth, bufferHeight, line.p1(), line.p2(), s / line.length(), true);
 }
-
-ThickLinePlan planRoundEnd4px(int bufferWidth, int bufferHeight, std::int64_t x, std::int64_t y)
-{
-    ThickLinePlan plan;
-    if (x < -2 || x > std::int64_t{bufferWidth} + 2)
-        return plan;
-    // Rows y-2 and y+1 hold the middle two pixels, rows y-1 and y the middle four.
-    const auto add = [&](std::int64_t first, std::int64_t last, std::int64_t reach) {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, std::int64_t{bufferHeight} - 1);
-        if (first <= last)
-            plan.spans[plan.count++] = RowSpan{static_cast<int>(first),
-                                               static_cast<int>(last),
-                                               (x - reach) << 16,
-                                               (x + reach - 1) << 16,
-                                               0,
-                                               0};
-    };
-    add(y - 2, y - 2, 1);
-    add(y - 1, y, 2);
-    add(y + 1, y + 1, 1);
-    return plan;
-}

@@ -48,7 +48,3 @@ void fillRowSpan(const PixelBuffer& buffer, const RowSpan& span, int firstRow, i
 // `scale` device pixels wide with square caps, or a square of twice that for a point.
 ThickLinePlan planScaledLine1px(int bufferWidth, int bufferHeight, std::int32_t x1, std::int32_t y1,
                                 std::int32_t x2, std::int32_t y2, int scale);
-
-// The round end of a line 4 device pixels wide about device pixel corner (x, y): the pixels
-// whose centres lie within 2 of it, a 4 by 4 square without its corners, cut to the buffer.
-ThickLinePlan planRoundEnd4px(int bufferWidth, int bufferHeight, std::int64_t x, std::int64_t y);
