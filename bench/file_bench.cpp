@@ -239,7 +239,7 @@ void BM_ParseFormat(benchmark::State& state)
     const std::string content((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     for (auto _ : state) {
-        std::optional<ReadGraph> graph =
+        std::optional<CollectedGraph> graph =
             formatOf(state) == GraphFormat::Json  ? readPlainJson(content)
             : formatOf(state) == GraphFormat::Dot ? readPlainDot(content)
                                                   : readPlainGraphML(content);

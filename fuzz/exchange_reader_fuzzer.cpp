@@ -53,10 +53,10 @@ void compareReaders(const char* format, const std::string& content, ReadPlain re
                     ReadAny readAny)
 {
     NullCanvas canvas;
-    std::optional<ReadGraph> plain = readPlain(content);
+    std::optional<CollectedGraph> plain = readPlain(content);
     if (!plain)
         return; // the general reader alone reads it; a crash there is caught all the same
-    const Outcome quick = outcomeOf([&] { return buildReadGraph(*plain, "graf", &canvas); });
+    const Outcome quick = outcomeOf([&] { return buildCollectedGraph(*plain, "graf", &canvas, nullptr); });
     const Outcome general = outcomeOf([&] { return readAny(content, "graf", &canvas); });
     if (general.refused && !quick.refused)
         wrong(format, "the quick reader read a file that the general one refuses");

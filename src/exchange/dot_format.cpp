@@ -9,6 +9,7 @@
 #include "exchange/dot_readers.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
+#include "exchange/graph_exchange.h"
 
 #include <graphviz/cgraph.h>
 
@@ -314,9 +315,9 @@ std::unique_ptr<TGraf> readAnyDot(const std::string& content, const std::string&
     return DotReader(path).read(content, canvas);
 }
 
-std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas)
+std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas, ReadReport* report)
 {
-    return readTextGraph(path, canvas, readPlainDot, readAnyDot);
+    return readTextGraph(path, canvas, report, readPlainDot, readAnyDot);
 }
 
 void writeDot(const TGraf& graph, const std::string& path)

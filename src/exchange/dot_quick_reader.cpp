@@ -23,7 +23,7 @@ class PlainDot
 public:
     explicit PlainDot(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    ReadGraph read()
+    CollectedGraph read()
     {
         literal("digraph {\n");
         while (peek() != '}') {
@@ -171,11 +171,11 @@ private:
 
     const char* p_;
     const char* end_;
-    ReadGraph graph_;
+    CollectedGraph graph_;
 };
 } // namespace
 
-std::optional<ReadGraph> readPlainDot(std::string_view content)
+std::optional<CollectedGraph> readPlainDot(std::string_view content)
 {
     return unlessGivenUp([&] { return PlainDot(content).read(); });
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 // The graph, or nullopt when the general reader must read the file.
-std::optional<ReadGraph> readPlainDot(std::string_view content);
+std::optional<CollectedGraph> readPlainDot(std::string_view content);
 
 // Reads any DOT that cgraph reads; FileError naming `path` and the fault.
 std::unique_ptr<TGraf> readAnyDot(const std::string& content, const std::string& path,

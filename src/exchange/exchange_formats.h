@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
-std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas);
+struct ReadReport;
+
+std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas, ReadReport* report);
 void writeDot(const TGraf& graph, const std::string& path);
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas);
+std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas, ReadReport* report);
 void writeGraphML(const TGraf& graph, const std::string& path);
 
-std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas);
+std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas, ReadReport* report);
 void writeJson(const TGraf& graph, const std::string& path);

@@ -1,11 +1,25 @@
 #include "exchange/exchange_support.h"
 
+#include "exchange/graph_exchange.h"
+#include "exchange/graph_layout.h"
 #include "platform/binary_file_reader.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <vector>
+
+namespace {
+// The shortest decimal text that reads back as `value`.
+std::string shortestDecimal(double value)
+{
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+} // namespace
 
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault)
 {
@@ -16,57 +30,6 @@ RangeError unwritableGraph(const std::string& path, const std::string& fault)
 {
     return RangeError("Graf sa nedá uložiť do súboru „" + path + "“: " + fault +
                       " Nič sa nezapísalo.");
-}
-
-int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& c)
-{
-    const unsigned char b = *p;
-    int length;
-    if (b < 0x80) {
-        length = 1;
-        c = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-        c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        c = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        c = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (end - p < length)
-        return 0;
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t))
@@ -114,6 +77,26 @@ std::optional<std::int64_t> parseInteger(std::string_view text)
     return value;
 }
 
+std::optional<double> parseNumber(std::string_view text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-')
+            return std::nullopt;
+    }
+    // from_chars also takes "inf" and "nan": only digits, a point, an exponent and signs here.
+    const bool decimal = std::all_of(first, last, [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+    });
+    double value;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (!decimal || first == last || error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,
                      const std::string& what)
 {
@@ -123,6 +106,27 @@ std::int32_t toInt32(const std::string& path, const char* format, std::int64_t v
                                 ", ktorá nie je 32-bitové celé číslo (od -2147483648 do "
                                 "2147483647).");
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t roundedCoordinate(const std::string& path, const char* format, double value,
+                               const std::string& what)
+{
+    const double rounded = std::round(value);
+    if (!(rounded >= INT32_MIN && rounded <= INT32_MAX))
+        throw malformedFile(path, format,
+                            what + " má hodnotu " + shortestDecimal(value) +
+                                ", ktorá sa nezmestí do 32-bitového celého čísla (od "
+                                "-2147483648 do 2147483647).");
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t roundedWeight(const std::string& path, const char* format, double value,
+                           const std::string& what, CollectedGraph& collected)
+{
+    const std::int32_t weight = roundedCoordinate(path, format, value, what);
+    if (weight != value)
+        ++collected.roundedWeights;
+    return weight;
 }
 
 std::string readWholeFile(const std::string& path)
@@ -168,37 +172,52 @@ void drawReadGraph(TGraf& graph, const std::string& path)
     graph.Kresli();
 }
 
-std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, Canvas* canvas)
+std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
+                                           Canvas* canvas, ReadReport* report)
 {
+    const auto unplaced = static_cast<std::int64_t>(
+        std::count(collected.placed.begin(), collected.placed.end(), false));
+    std::string engine;
+    if (unplaced > 0)
+        engine = layOutUnplaced(collected, path);
+    if (report != nullptr) {
+        report->undirected = collected.undirected;
+        report->roundedWeights = collected.roundedWeights;
+        report->computedPositions = unplaced;
+        report->layoutEngine = engine;
+    }
+
     auto graph = std::make_unique<TGraf>(canvas);
-    for (std::size_t i = 0; i < read.names.size(); ++i)
-        graph->PridajVrchol(std::move(read.names[i]), read.coordinates[2 * i],
-                            read.coordinates[2 * i + 1]);
+    for (std::size_t i = 0; i < collected.names.size(); ++i)
+        graph->PridajVrchol(std::move(collected.names[i]), collected.coordinates[2 * i],
+                            collected.coordinates[2 * i + 1]);
     std::vector<TVrchol*> vertices;
-    vertices.reserve(read.names.size());
+    vertices.reserve(collected.names.size());
     for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         vertices.push_back(v);
-    const std::vector<ReadGraph::Edge>& edges = read.edges;
-    graph->PridajHrany(
-        vertices, edges.size(), [&](std::size_t i) { return edges[i].source; },
-        [&](std::size_t i) { return edges[i].target; },
-        [&](std::size_t i) { return edges[i].weight; });
+    for (const CollectedGraph::Edge& e : collected.edges) {
+        TVrchol* source = vertices[static_cast<std::size_t>(e.source)];
+        TVrchol* target = vertices[static_cast<std::size_t>(e.target)];
+        graph->PridajHranu(source, target, e.weight);
+        if (collected.undirected && source != target)
+            graph->PridajHranu(target, source, e.weight);
+    }
     drawReadGraph(*graph, path);
     return graph;
 }
 
 std::unique_ptr<TGraf>
-readTextGraph(const std::string& path, Canvas* canvas,
-              std::optional<ReadGraph> (*readPlain)(std::string_view content),
+readTextGraph(const std::string& path, Canvas* canvas, ReadReport* report,
+              std::optional<CollectedGraph> (*readPlain)(std::string_view content),
               std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
                                                 Canvas* canvas))
 {
-    std::optional<ReadGraph> graph;
+    std::optional<CollectedGraph> graph;
     {
         const std::string content = readWholeFile(path);
         graph = readPlain(content);
         if (!graph)
             return readAny(content, path, canvas);
     } // the text is let go before the graph is made: it is as large as the graph
-    return buildReadGraph(*graph, path, canvas);
+    return buildCollectedGraph(*graph, path, canvas, report);
 }

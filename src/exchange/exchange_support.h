@@ -5,6 +5,7 @@
 
 #include "model/graph.h"
 #include "platform/safe_file_writer.h"
+#include "platform/utf8.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,13 +25,6 @@ RangeError unwritableGraph(const std::string& path, const std::string& fault);
 // nullopt when the whole text is acceptable.
 std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*allowed)(char32_t));
 
-// The length of the well-formed UTF-8 sequence at `p` (before `end`), its code point in `c`;
-// 0 when the bytes there are not well-formed UTF-8.
-int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& c);
-
-// Appends a code point (a scalar value) as UTF-8.
-void appendUtf8(std::string& out, char32_t c);
-
 // Raises unwritableGraph naming the vertex at `position` when its name holds a refused
 // character (see firstRefusedCharacter).
 void checkName(const std::string& path, const char* format, std::int32_t position,
@@ -40,8 +34,8 @@ void checkName(const std::string& path, const char* format, std::int32_t positio
 // vertex lies where the drawing could not draw it (the graph would fail at every redraw).
 void drawReadGraph(TGraf& graph, const std::string& path);
 
-// A graph as a reader collects it before making the TGraf: positions count from 0.
-struct ReadGraph
+// A graph as a reader collects it before the TGraf is made: positions count from 0.
+struct CollectedGraph
 {
     struct Edge
     {
@@ -50,18 +44,26 @@ struct ReadGraph
         std::int32_t weight;
     };
     std::vector<std::string> names;
-    std::vector<std::int32_t> coordinates; // x and y of each vertex in turn
+    std::vector<std::int32_t> coordinates; // x and y of each vertex in turn (0 where unplaced)
+    std::vector<bool> placed;              // of each vertex: whether the file gave its position
     std::vector<Edge> edges;
+    bool undirected = false;         // each edge stands for both directions
+    std::int64_t roundedWeights = 0; // weights the file gave with a fraction, rounded
 };
 
-// Makes and draws the graph read (see drawReadGraph).
-std::unique_ptr<TGraf> buildReadGraph(ReadGraph& read, const std::string& path, Canvas* canvas);
+// Makes and draws the graph collected: vertices without a position are laid out around
+// those with one (see graph_layout.h), each edge of an undirected graph becomes two opposite
+// edges of its weight (a loop stays one), and the graph is drawn (see drawReadGraph). What
+// was done goes to `report` when given.
+struct ReadReport;
+std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
+                                           Canvas* canvas, ReadReport* report);
 
 // Reads a file of a text format with its quick reader, or with its general reader when the
 // quick one gives up (see graphml_readers.h, json_readers.h).
 std::unique_ptr<TGraf>
-readTextGraph(const std::string& path, Canvas* canvas,
-              std::optional<ReadGraph> (*readPlain)(std::string_view content),
+readTextGraph(const std::string& path, Canvas* canvas, ReadReport* report,
+              std::optional<CollectedGraph> (*readPlain)(std::string_view content),
               std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
                                                 Canvas* canvas));
 
@@ -75,9 +77,24 @@ inline bool anyCharacter(char32_t)
 // bits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
+// The whole text is a number as other tools write it: an optional sign, digits with an
+// optional fraction, an optional exponent ("3", "-2.5", "1e3", ".5", "+4"); nothing else, no
+// blanks, no "inf" or "nan", a finite value.
+std::optional<double> parseNumber(std::string_view text);
+
 // A number of a file being read as a 32-bit integer, or a FileError naming `what`.
 std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,
                      const std::string& what);
+
+// A coordinate as read (possibly with a fraction) rounded to the nearest integer (halves away
+// from zero); a FileError naming `what` when it is outside 32 bits.
+std::int32_t roundedCoordinate(const std::string& path, const char* format, double value,
+                               const std::string& what);
+
+// A weight as read rounded like a coordinate; one with a fraction is counted in
+// `collected.roundedWeights`.
+std::int32_t roundedWeight(const std::string& path, const char* format, double value,
+                           const std::string& what, CollectedGraph& collected);
 
 // The whole content of a file, opened and read the way the .dat is (same messages when it
 // cannot be).

@@ -22,15 +22,16 @@ std::optional<GraphFormat> formatFromFileName(const std::string& path)
     return std::nullopt;
 }
 
-std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas)
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas,
+                                 ReadReport* report)
 {
     switch (format) {
     case GraphFormat::Dot:
-        return readDot(path, canvas);
+        return readDot(path, canvas, report);
     case GraphFormat::GraphML:
-        return readGraphML(path, canvas);
+        return readGraphML(path, canvas, report);
     case GraphFormat::Json:
-        return readJson(path, canvas);
+        return readJson(path, canvas, report);
     case GraphFormat::Dat:
         break;
     }

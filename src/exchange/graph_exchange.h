@@ -12,13 +12,24 @@
 
 enum class GraphFormat { Dat, Dot, GraphML, Json };
 
+// What reading a file did beyond reading it, for the user to be told.
+struct ReadReport
+{
+    bool undirected = false;            // the file's edges had no direction: each became two
+    std::int64_t roundedWeights = 0;    // weights with a fraction, rounded to integers
+    std::int64_t computedPositions = 0; // vertices without a position, laid out
+    std::string layoutEngine;           // the Graphviz engine that laid them out, or empty
+};
+
 // The format that a file name's extension names (.dat, .dot, .gv, .graphml, .json), or none.
 std::optional<GraphFormat> formatFromFileName(const std::string& path);
 
 // Reads a whole graph, all or nothing; the result draws on `canvas` (for .dat this is
 // TGraf::Nacitaj, which also draws). Raises FileError with a Slovak message naming the file
-// and the fault (for .dat exactly the window's message).
-std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas);
+// and the fault (for .dat exactly the window's message). What was done beyond reading (layout,
+// rounding, undirected edges) goes to `report` when given.
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas,
+                                 ReadReport* report = nullptr);
 
 // Writes the graph the way the window saves (SafeFileWriter from src/platform: temporary file,
 // then rename; nothing half-written is left, an existing output is untouched on refusal).

@@ -5,6 +5,7 @@
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
+#include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 
 #include <QByteArray>
@@ -256,10 +257,10 @@ private:
             if (found == ids_.cend())
                 throw fault(edgeName(p.edge_index, p.line) + " odkazuje na vrchol „" +
                             p.id.toStdString() + "“, ktorý nie je medzi vrcholmi.");
-            ReadGraph::Edge& e = read_.edges[p.edge_index];
+            CollectedGraph::Edge& e = read_.edges[p.edge_index];
             (e.source < 0 ? e.source : e.target) = *found;
         }
-        return buildReadGraph(read_, path_, canvas);
+        return buildCollectedGraph(read_, path_, canvas, nullptr);
     }
 
     struct Pending
@@ -274,7 +275,7 @@ private:
     std::vector<std::pair<QString, Role>> keys_;
     Data defaults_;
     QHash<QString, std::int32_t> ids_;
-    ReadGraph read_; // an edge's end is -1 while its node is not declared yet
+    CollectedGraph read_; // an edge's end is -1 while its node is not declared yet
     std::vector<Pending> pendingIds_;
 };
 } // namespace
@@ -285,9 +286,9 @@ std::unique_ptr<TGraf> readAnyGraphML(const std::string& content, const std::str
     return GraphMLReader(path).read(content, canvas);
 }
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas)
+std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas, ReadReport* report)
 {
-    return readTextGraph(path, canvas, readPlainGraphML, readAnyGraphML);
+    return readTextGraph(path, canvas, report, readPlainGraphML, readAnyGraphML);
 }
 
 void writeGraphML(const TGraf& graph, const std::string& path)

@@ -101,7 +101,7 @@ public:
     {
     }
 
-    ReadGraph read()
+    CollectedGraph read()
     {
         if (!allowedCharacters(text_))
             giveUp();
@@ -122,7 +122,7 @@ public:
             const std::int32_t found = ids_.find(id);
             if (found < 0)
                 giveUp();
-            ReadGraph::Edge& e = graph_.edges[edge];
+            CollectedGraph::Edge& e = graph_.edges[edge];
             (source ? e.source : e.target) = found;
         }
         return std::move(graph_);
@@ -597,11 +597,11 @@ private:
     std::string text_buffer_;
     VertexIds ids_;
     std::vector<Pending> pending_;
-    ReadGraph graph_;
+    CollectedGraph graph_;
 };
 } // namespace
 
-std::optional<ReadGraph> readPlainGraphML(std::string_view content)
+std::optional<CollectedGraph> readPlainGraphML(std::string_view content)
 {
     return unlessGivenUp([content] { return PlainGraphML(content).read(); });
 }

@@ -4,6 +4,7 @@
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
+#include "exchange/graph_exchange.h"
 #include "exchange/json_readers.h"
 
 #include <QByteArray>
@@ -335,9 +336,9 @@ std::unique_ptr<TGraf> readAnyJson(const std::string& content, const std::string
     return JsonReader(path).read(content, canvas);
 }
 
-std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas)
+std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas, ReadReport* report)
 {
-    return readTextGraph(path, canvas, readPlainJson, readAnyJson);
+    return readTextGraph(path, canvas, report, readPlainJson, readAnyJson);
 }
 
 void writeJson(const TGraf& graph, const std::string& path)

@@ -23,7 +23,7 @@ class PlainJson
 public:
     explicit PlainJson(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    ReadGraph read()
+    CollectedGraph read()
     {
         if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
             p_ += 3;
@@ -35,7 +35,7 @@ public:
         {
             bool seen = false;
             bool array = false;
-            std::vector<ReadGraph::Edge> edges;
+            std::vector<CollectedGraph::Edge> edges;
         } links, edges;
         members([&] {
             if (key_ == "nodes") {
@@ -377,7 +377,7 @@ private:
 
     // `most` is about the most edges the rest of the file can hold (a link takes 24 bytes or
     // more): the room is reserved at once, and the pages past the last edge are never touched.
-    void linkArray(std::vector<ReadGraph::Edge>& edges, std::size_t most)
+    void linkArray(std::vector<CollectedGraph::Edge>& edges, std::size_t most)
     {
         edges.reserve(most);
         std::string key;
@@ -409,11 +409,11 @@ private:
     std::string key_;
     std::string scratch_;
     VertexIds ids_;
-    ReadGraph graph_;
+    CollectedGraph graph_;
 };
 } // namespace
 
-std::optional<ReadGraph> readPlainJson(std::string_view content)
+std::optional<CollectedGraph> readPlainJson(std::string_view content)
 {
     return unlessGivenUp([content] { return PlainJson(content).read(); });
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 // The graph, or nullopt when the general reader must read the file.
-std::optional<ReadGraph> readPlainJson(std::string_view content);
+std::optional<CollectedGraph> readPlainJson(std::string_view content);
 
 // Reads any JSON the format allows; FileError naming `path` and the fault.
 std::unique_ptr<TGraf> readAnyJson(const std::string& content, const std::string& path,

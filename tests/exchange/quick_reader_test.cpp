@@ -37,7 +37,7 @@ void PrintTo(const QuickCase& c, std::ostream* out)
     *out << c.label;
 }
 
-std::optional<ReadGraph> readQuick(GraphFormat format, const std::string& content)
+std::optional<CollectedGraph> readQuick(GraphFormat format, const std::string& content)
 {
     switch (format) {
     case GraphFormat::Json:
@@ -75,10 +75,10 @@ std::optional<SampleGraph> readGeneral(GraphFormat format, const std::string& co
     });
 }
 
-std::optional<SampleGraph> describeQuick(ReadGraph graph)
+std::optional<SampleGraph> describeQuick(CollectedGraph graph)
 {
     return describeUnlessRefused(
-        [&](Canvas* canvas) { return buildReadGraph(graph, "graf", canvas); });
+        [&](Canvas* canvas) { return buildCollectedGraph(graph, "graf", canvas, nullptr); });
 }
 
 class QuickReader : public ::testing::TestWithParam<QuickCase>
@@ -88,7 +88,7 @@ class QuickReader : public ::testing::TestWithParam<QuickCase>
 TEST_P(QuickReader, readsAsTheGeneralReaderOrGivesUp)
 {
     const QuickCase& c = GetParam();
-    std::optional<ReadGraph> quick = readQuick(c.format, c.content);
+    std::optional<CollectedGraph> quick = readQuick(c.format, c.content);
     const std::optional<SampleGraph> general = readGeneral(c.format, c.content);
     switch (c.expect) {
     case Expect::Quick:
@@ -379,7 +379,7 @@ TEST_P(QuickOwnFile, readsQuicklyAsTheGeneralReader)
     writeGraph(graph, path, format);
     const Bytes bytes = precitaj(path);
     const std::string content(bytes.begin(), bytes.end());
-    std::optional<ReadGraph> quick = readQuick(format, content);
+    std::optional<CollectedGraph> quick = readQuick(format, content);
     ASSERT_TRUE(quick.has_value());
     EXPECT_EQ(describeQuick(std::move(*quick)), std::optional(sample.graph));
     EXPECT_EQ(readGeneral(format, content), sample.graph);

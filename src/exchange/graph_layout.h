@@ -1,0 +1,15 @@
+#pragma once
+
+// Places the vertices that a file gave no position, with Graphviz (libgvc).
+
+#include "exchange/exchange_support.h"
+
+#include <string>
+
+// Lays out the vertices of `collected` whose `placed` is false. When none has a position the
+// whole graph is laid out and scaled into the default drawing surface with the generators'
+// margin; otherwise the placed vertices keep their positions, pinned, and the others are placed
+// around them. Marks every vertex placed. Returns the Graphviz engine used ("neato", or a
+// faster one for large graphs), empty when nothing was to be placed. Raises FileError naming
+// `path` when Graphviz fails.
+std::string layOutUnplaced(CollectedGraph& collected, const std::string& path);
