@@ -1,5 +1,6 @@
-// Writing and reading graph files of 100,000 vertices / 1,000,000 edges and ten times that,
-// in the program's .dat and in each exchange format (DOT, GraphML, JSON: the first argument).
+// Writing and reading graph files of 10,000 vertices / 100,000 edges, ten and a hundred times
+// that, in the program's .dat and in each exchange format (DOT, GraphML, JSON: the first
+// argument).
 // Run one case alone to read its peak memory, e.g.
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
 //   rhk31_bench --benchmark_filter='BM_ReadFormat/3/100000/'
@@ -257,6 +258,7 @@ void BM_ParseFormat(benchmark::State& state)
 void formatSizes(benchmark::internal::Benchmark* b)
 {
     for (const GraphFormat f : {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json}) {
+        b->Args({static_cast<std::int64_t>(f), 10000, 100000});
         b->Args({static_cast<std::int64_t>(f), 100000, 1000000});
         b->Args({static_cast<std::int64_t>(f), 1000000, 10000000});
     }
@@ -280,11 +282,13 @@ BENCHMARK(BM_DotParse)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Uloz)
+    ->Args({10000, 100000})
     ->Args({100000, 1000000})
     ->Args({1000000, 10000000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nacitaj)
+    ->Args({10000, 100000})
     ->Args({100000, 1000000})
     ->Args({1000000, 10000000})
     ->Unit(benchmark::kMillisecond)

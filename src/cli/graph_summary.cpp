@@ -22,19 +22,15 @@ GraphSummary summarize(const TGraf& graph)
     GraphSummary s;
     std::unordered_map<std::string, std::size_t> firstOfName; // name -> index in `named`
     std::vector<std::vector<std::int32_t>> named;
-    std::unordered_map<const TVrchol*, std::int32_t> positionOf;
 
-    std::int32_t position = 0;
     for (TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++position;
         ++s.vertices;
         widen(s.x, v->X);
         widen(s.y, v->Y);
-        positionOf.emplace(v, position);
         const auto [it, added] = firstOfName.emplace(v->Nazov, named.size());
         if (added)
             named.emplace_back();
-        named[it->second].push_back(position);
+        named[it->second].push_back(v->Pozicia());
     }
     for (const auto& [name, index] : firstOfName) {
         if (named[index].size() > 1)
@@ -46,22 +42,20 @@ GraphSummary summarize(const TGraf& graph)
     // Per source: how many edges go to each target, and the targets in first-seen order.
     std::unordered_map<const TPolozka*, std::int64_t> toTarget;
     std::vector<const TVrchol*> targets;
-    position = 0;
     for (TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++position;
         toTarget.clear();
         targets.clear();
         for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
             ++s.edges;
             widen(s.weights, e->Ohodnotenie);
             if (e->Ciel == v)
-                s.selfLoops.push_back({position, e->Ohodnotenie});
+                s.selfLoops.push_back({v->Pozicia(), e->Ohodnotenie});
             if (++toTarget[e->Ciel] == 1)
                 targets.push_back(Ako<TVrchol>(e->Ciel));
         }
         for (const TVrchol* t : targets) {
             if (const std::int64_t n = toTarget[t]; n > 1)
-                s.parallelEdges.push_back({position, positionOf.at(t), n});
+                s.parallelEdges.push_back({v->Pozicia(), t->Pozicia(), n});
         }
     }
     return s;

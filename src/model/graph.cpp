@@ -69,6 +69,7 @@ void TGraf::PridajVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY)
 {
     // Made before it is linked, so that a failed allocation leaves the graph as it was.
     auto* novy = new TVrchol(std::move(ANazov), AX, AY);
+    novy->pozicia_ = poslednyVrchol_ == nullptr ? 1 : poslednyVrchol_->pozicia_ + 1;
     if (Vrcholy == nullptr)
         Vrcholy = novy;
     else

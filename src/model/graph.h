@@ -2,6 +2,9 @@
 
 // The graph model: a directed graph with weighted edges, its generators, its drawing, its
 // file and the selection and dragging of one vertex. Built without Qt.
+//
+// Names: what this header declares is UpperCamel (types with a T, functions and fields);
+// private members and helpers local to a file are lowerCamel, private fields end in '_'.
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
@@ -69,21 +72,15 @@ public:
     // Frees every outgoing edge; afterwards the vertex may only be freed.
     void ZrusHrany();
 
+    // The vertex's position in its graph's list, counted from 1 (0 before it is added). It
+    // never changes: vertices are only appended and are removed all at once.
+    std::int32_t Pozicia() const { return pozicia_; }
+
 private:
     friend class TGraf;
     THrana* poslednaHrana_ = nullptr; // tail of Hrany, so that appending does not walk
+    std::int32_t pozicia_ = 0;
 };
-
-// Asks the processor for a vertex's object, which spans two cache lines, ahead of its use
-// (for writing when `naZapis`): a walk over vertices scattered in memory then waits for several
-// of them at once instead of for each in turn. Never faults, whatever the pointer.
-template <int naZapis = 0>
-inline void vyziadajVrchol(const TPolozka* vrchol)
-{
-    const auto* zaciatok = reinterpret_cast<const char*>(vrchol);
-    __builtin_prefetch(zaciatok, naZapis);
-    __builtin_prefetch(zaciatok + sizeof(TVrchol) - 1, naZapis);
-}
 
 class THrana final : public TPolozka
 {
@@ -127,13 +124,6 @@ public:
     bool JeHrana(TVrchol* AZ, TVrchol* ADo) const;
     void PridajVrchol(std::string ANazov, std::int32_t AX, std::int32_t AY);
     void PridajHranu(TVrchol* AZ, TVrchol* ADo, std::int32_t AOhodnotenie);
-    // Adds `APocet` edges in order, edge i from AVrcholy[AZdroj(i)] to AVrcholy[ACiel(i)]
-    // weighted AOhodnotenie(i), the positions counted from 0 and already checked. The vertices
-    // of a batch are asked for before the first is used, so that in a large graph the waits
-    // for memory overlap instead of adding up.
-    template <class Zdroj, class Ciel, class Ohodnotenie>
-    void PridajHrany(const std::vector<TVrchol*>& AVrcholy, std::size_t APocet, Zdroj AZdroj,
-                     Ciel ACiel, Ohodnotenie AOhodnotenie);
     void ZrusHranu(TVrchol* AZ, TVrchol* ADo);
     void Vymaz();
 
@@ -171,23 +161,3 @@ void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::in
 // The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
 // the distance of any two 32-bit points fits in 64 bits.
 std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);
-
-template <class Zdroj, class Ciel, class Ohodnotenie>
-void TGraf::PridajHrany(const std::vector<TVrchol*>& AVrcholy, std::size_t APocet, Zdroj AZdroj,
-                        Ciel ACiel, Ohodnotenie AOhodnotenie)
-{
-    constexpr std::size_t davka = 256;
-    auto vrchol = [&](std::int32_t pozicia) { return AVrcholy[static_cast<std::size_t>(pozicia)]; };
-    for (std::size_t prva = 0; prva < APocet; prva += davka) {
-        const std::size_t koniec = prva + davka < APocet ? prva + davka : APocet;
-        for (std::size_t i = prva; i < koniec; ++i) {
-            __builtin_prefetch(&AVrcholy[static_cast<std::size_t>(AZdroj(i))]);
-            __builtin_prefetch(&AVrcholy[static_cast<std::size_t>(ACiel(i))]);
-        }
-        // Adding an edge writes to its source.
-        for (std::size_t i = prva; i < koniec; ++i)
-            vyziadajVrchol<1>(vrchol(AZdroj(i)));
-        for (std::size_t i = prva; i < koniec; ++i)
-            PridajHranu(vrchol(AZdroj(i)), vrchol(ACiel(i)), AOhodnotenie(i));
-    }
-}

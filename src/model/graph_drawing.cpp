@@ -79,19 +79,8 @@ void TGraf::Kresli()
         }
     };
 
-    // The targets lie anywhere in memory: those of the next vertex are asked for while this
-    // one's edges are drawn, so that in a large graph the waits for them overlap.
-    auto vyziadajCiele = [](TVrchol* v) {
-        if (v == nullptr)
-            return;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
-            vyziadajVrchol(e->Ciel);
-    };
-
     // Ordinary edges, with whatever pen and font the canvas holds.
-    vyziadajCiele(Vrcholy);
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        vyziadajCiele(Ako<TVrchol>(v->Dalsi));
         if (v != Oznaceny)
             kresliHranyVrchola(v);
     }

@@ -1,5 +1,4 @@
 #include "model/graph.h"
-#include "model/vertex_positions.h"
 
 #include "platform/binary_file_reader.h"
 #include "platform/little_endian.h"
@@ -18,7 +17,6 @@
 namespace {
 constexpr std::size_t najdlhsiNazov = 255;
 constexpr std::size_t dlzkaHrany = 12;
-constexpr std::size_t davkaHran = 256;
 
 std::string poskodeny(const std::string& subor, const std::string& co)
 {
@@ -55,40 +53,10 @@ void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::in
 void TGraf::PreKazduHranu(
     const std::function<void(std::int32_t, std::int32_t, std::int32_t)>& AKazda) const
 {
-    std::vector<const TPolozka*> poradie;
-    poradie.reserve(static_cast<std::size_t>(PocetVrcholov));
-    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-        poradie.push_back(v);
-    const PozicieVrcholov pozicie(poradie);
-    poradie = {};
-
-    // Edges go out in batches: the table slots of a whole batch are requested before the
-    // first is read, so that the lookups wait for memory together rather than in turn.
-    struct Hrana
-    {
-        std::int32_t zdroj;
-        std::int32_t ohodnotenie;
-        const TPolozka* ciel;
-    };
-    std::vector<Hrana> davka;
-    davka.reserve(davkaHran);
-    auto odovzdajDavku = [&] {
-        for (const Hrana& h : davka)
-            pozicie.pripravNajdenie(h.ciel);
-        for (const Hrana& h : davka)
-            AKazda(h.zdroj, pozicie.najdi(h.ciel), h.ohodnotenie);
-        davka.clear();
-    };
-    std::int32_t p = 0;
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        ++p;
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            davka.push_back({p, e->Ohodnotenie, e->Ciel});
-            if (davka.size() == davkaHran)
-                odovzdajDavku();
-        }
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+            AKazda(v->Pozicia(), Ako<TVrchol>(e->Ciel)->Pozicia(), e->Ohodnotenie);
     }
-    odovzdajDavku();
 }
 
 void TGraf::Uloz(const std::string& ASubor) const
@@ -163,33 +131,22 @@ void TGraf::Nacitaj(const std::string& ASubor)
         vrcholy.push_back(novy.poslednyVrchol_);
     }
 
-    // Edges are read, checked and added a batch at a time (see PridajHrany).
-    unsigned char davka[davkaHran * dlzkaHrany];
-    for (std::int64_t k = 1;;) {
-        const std::size_t precitane = subor.read(davka, sizeof davka);
-        const std::size_t cele = precitane / dlzkaHrany;
-        auto zdroj = [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany); };
-        auto ciel = [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany + 4); };
-        for (std::size_t i = 0; i < cele; ++i) {
-            const std::int32_t z = zdroj(i);
-            const std::int32_t na = ciel(i);
-            const std::int64_t poradie = k + static_cast<std::int64_t>(i);
-            if (z < 1 || z > n)
-                throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "zdrojový", z, n)));
-            if (na < 1 || na > n)
-                throw FileError(poskodeny(ASubor, mimoRozsahu(poradie, "cieľový", na, n)));
-        }
-        novy.PridajHrany(
-            vrcholy, cele, [&](std::size_t i) { return zdroj(i) - 1; },
-            [&](std::size_t i) { return ciel(i) - 1; },
-            [&](std::size_t i) { return getInt32LE(davka + i * dlzkaHrany + 8); });
-        k += static_cast<std::int64_t>(cele);
-        if (const std::size_t zvysok = precitane % dlzkaHrany; zvysok != 0)
+    for (std::int64_t k = 1;; ++k) {
+        const std::size_t precitane = subor.read(b, dlzkaHrany);
+        if (precitane == 0)
+            break;
+        if (precitane < dlzkaHrany)
             throw FileError(poskodeny(ASubor, "končí uprostred hrany " + std::to_string(k) +
                                                   " (záznam hrany má 12 bajtov, zostáva " +
-                                                  std::to_string(zvysok) + ")."));
-        if (precitane < sizeof davka)
-            break;
+                                                  std::to_string(precitane) + ")."));
+        const std::int32_t z = getInt32LE(b);
+        const std::int32_t na = getInt32LE(b + 4);
+        if (z < 1 || z > n)
+            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "zdrojový", z, n)));
+        if (na < 1 || na > n)
+            throw FileError(poskodeny(ASubor, mimoRozsahu(k, "cieľový", na, n)));
+        novy.PridajHranu(vrcholy[static_cast<std::size_t>(z - 1)],
+                         vrcholy[static_cast<std::size_t>(na - 1)], getInt32LE(b + 8));
     }
 
     prevezmiVrcholy(novy);

@@ -15,6 +15,13 @@
 // band, the rows being drawn stay in the processor's cache. Every pixel gets the same writes
 // in the same order, so the picture is the one the writes would have left one by one.
 //
+// `flush` draws the bands on the calling thread and on helper threads (one per further core),
+// and joins the helpers before it returns: the bands are disjoint rows of one bitmap, nothing
+// else is touched meanwhile, and the program still handles one event at a time on one thread.
+//
+// Guarded by CanvasPixels.randomOperationsInThinBandsAndShortBatches and the other
+// CanvasPixels and LinePixels cases at ratio 2 (tests/qt/canvas_primitives_test.cpp).
+//
 // The writes hold what they need (a label's box is shared, not copied); an ellipse stamp
 // must outlive the next `flush`.
 class BandedDrawing

@@ -14,6 +14,10 @@
 // QPainter draws such an ellipse from the box's size alone and places it by whole pixels,
 // so the stamp is its picture at every place; the rendering checks this and the stamp
 // refuses itself when it does not hold.
+//
+// Guarded by EllipsePixels.everySizeAndPlaceInTheirColours, EllipsePixels.
+// farOffTheSurfaceAndAtTheLimitsOfTheRange and CanvasPixels.moreCirclesAndTextsThanAreKept
+// (tests/qt/canvas_primitives_test.cpp).
 class EllipseStamps
 {
 public:

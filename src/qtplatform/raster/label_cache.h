@@ -18,6 +18,9 @@
 // brush colour, so that a redraw copies the pixels instead of laying out and blending the
 // glyphs again. A text whose glyphs reach outside its box is marked: what they blend with
 // there is only known when it is drawn, so the canvas leaves such a text to QPainter.
+//
+// Guarded by the TextPixels cases (tests/qt/canvas_primitives_test.cpp) and by
+// tests/qt/canvas_label_cache_test.cpp (the budget and the least recently used boxes).
 class LabelCache
 {
 public:

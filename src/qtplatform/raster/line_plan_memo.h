@@ -13,6 +13,9 @@
 // where the last redraw left it, and planned again only when it is not there. A plan depends
 // on nothing but the line's ends, the scale and the bitmap's size, so a plan found is the plan
 // that planning would give.
+//
+// Guarded by LinePixels.redrawsThatRepeatChangeOrShiftTheLastOnesLines (tests/qt/
+// canvas_primitives_test.cpp), which compares every redraw with QPainter pixel for pixel.
 class LinePlanMemo
 {
 public:
