@@ -61,6 +61,25 @@ TEST(GraphList, positionsCountFromOne)
     EXPECT_EQ(g.IndexVrchola(iny.DajVrchol(1)), 0) << "an equal vertex of another graph";
 }
 
+TEST(GraphList, eachVertexKnowsItsPositionAfterAddingClearingAndGenerating)
+{
+    RecordingCanvas platno(300, 200);
+    TGraf g(&platno);
+    for (int i = 0; i < 5; ++i)
+        g.PridajVrchol("v", i, i);
+    for (std::int32_t p = 1; p <= 5; ++p)
+        EXPECT_EQ(g.DajVrchol(p)->Pozicia(), p);
+    g.Vymaz();
+    g.PridajVrchol("nový", 0, 0);
+    EXPECT_EQ(g.DajVrchol(1)->Pozicia(), 1) << "a cleared graph counts from 1 again";
+    g.PridajNahodnyVrchol();
+    EXPECT_EQ(g.DajVrchol(2)->Pozicia(), 2);
+
+    const std::unique_ptr<TGraf> stvorec = TGraf::CreateStvorec(4, &platno);
+    for (std::int32_t p = 1; p <= stvorec->PocetVrcholov; ++p)
+        EXPECT_EQ(stvorec->DajVrchol(p)->Pozicia(), p);
+}
+
 TEST(GraphList, repeatedVerticesAndEdgesAreAllKept)
 {
     TGraf g(nullptr);
