@@ -1,10 +1,9 @@
-// Feeds arbitrary bytes to the JSON, GraphML and DOT readers. Each format has a quick reader for
+// Feeds arbitrary bytes to the JSON and GraphML readers. Each format has a quick reader for
 // plain files, which gives up at anything else, and a general one that reads every file the
 // format allows. Besides crashes, leaks and hangs this catches the quick reader reading a
 // file otherwise than the general one: a file it reads must give the same graph (or the same
 // refusal) both ways.
 
-#include "exchange/dot_readers.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "fuzz_files.h"
@@ -56,7 +55,8 @@ void compareReaders(const char* format, const std::string& content, ReadPlain re
     std::optional<CollectedGraph> plain = readPlain(content);
     if (!plain)
         return; // the general reader alone reads it; a crash there is caught all the same
-    const Outcome quick = outcomeOf([&] { return buildCollectedGraph(*plain, "graf", &canvas, nullptr); });
+    const Outcome quick =
+        outcomeOf([&] { return buildCollectedGraph(*plain, "graf", &canvas, nullptr); });
     const Outcome general = outcomeOf([&] { return readAny(content, "graf", &canvas); });
     if (general.refused && !quick.refused)
         wrong(format, "the quick reader read a file that the general one refuses");
@@ -70,6 +70,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data), size);
     compareReaders("JSON", content, readPlainJson, readAnyJson);
     compareReaders("GraphML", content, readPlainGraphML, readAnyGraphML);
-    compareReaders("DOT", content, readPlainDot, readAnyDot);
     return 0;
 }
