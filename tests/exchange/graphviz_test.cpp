@@ -360,6 +360,30 @@ TEST_F(TempFolderTest, largeGraphWithoutPositionsIsLaidOutBySfdp)
     }
 }
 
+// sfdp moves pinned vertices: the placed keep their own positions and the others are fitted
+// into a surface-sized box around them.
+TEST_F(TempFolderTest, largeGraphWithSomePositionsKeepsThem)
+{
+    std::string dot = "graph {\n0 [pos=\"1000,-1000\"]\n1 [pos=\"1100,-1050\"]\n";
+    for (int i = 1; i < 1000; ++i)
+        dot += std::to_string(i) + " -- " + std::to_string((i * 7919 + 13) % i) + "\n";
+    dot += "}\n";
+    NullCanvas canvas;
+    ReadReport report;
+    const SampleGraph graph = describe(*readGraph(zapis("large.gv", Bytes(dot.begin(), dot.end())),
+                                                  GraphFormat::Dot, &canvas, &report));
+    EXPECT_EQ(report.layoutEngine, "sfdp");
+    EXPECT_EQ(report.computedPositions, 998);
+    ASSERT_EQ(graph.size(), 1000u);
+    EXPECT_EQ(std::pair(graph[0].x, graph[0].y), std::pair(1000, 1000));
+    EXPECT_EQ(std::pair(graph[1].x, graph[1].y), std::pair(1100, 1050));
+    // The box: centred on the placed ones, the surface less its margin (686 x 473).
+    for (const SampleVertex& v : graph) {
+        EXPECT_TRUE(std::abs(v.x - 1050) <= 343 && std::abs(v.y - 1025) <= 237)
+            << v.name << " at " << v.x << "," << v.y;
+    }
+}
+
 // Every example graph that graphviz-doc ships reads: those without positions are laid out
 // inside the default surface, those with a layout of their own land right way up.
 TEST_F(TempFolderTest, graphvizExamplesRead)
