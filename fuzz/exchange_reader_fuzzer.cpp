@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the JSON and GraphML readers. Each format has a quick reader for
-// plain files, which gives up at anything else, and a general one that reads every file the
-// format allows. Besides crashes, leaks and hangs this catches the quick reader reading a
-// file otherwise than the general one: a file it reads must give the same graph (or the same
-// refusal) both ways.
+// Feeds arbitrary bytes to the JSON, GraphML and DOT readers. JSON and GraphML have a quick
+// reader for plain files, which gives up at anything else, and a general one that reads every
+// file the format allows. Besides crashes, leaks and hangs this catches the quick reader
+// reading a file otherwise than the general one: a file it reads must give the same graph (or
+// the same refusal) both ways. DOT has one reader, Graphviz's cgraph, which reads a file.
 
+#include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "fuzz_files.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,5 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data), size);
     compareReaders("JSON", content, readPlainJson, readAnyJson);
     compareReaders("GraphML", content, readPlainGraphML, readAnyGraphML);
+    const std::string dot = fuzzFolder() + "/graph.dot";
+    std::ofstream(dot, std::ios::binary) << content;
+    NullCanvas canvas;
+    outcomeOf([&] { return readGraph(dot, GraphFormat::Dot, &canvas); });
     return 0;
 }
