@@ -6,7 +6,6 @@
 //   rhk31_bench --benchmark_filter='BM_ReadFormat/3/100000/'
 // (the peak_rss_MB counter is the whole process's peak so far).
 
-#include "exchange/dot_readers.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
@@ -228,7 +227,7 @@ void BM_DotParse(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
-// The quick DOT, JSON or GraphML reader alone, on the file's text in memory: the part of
+// The quick JSON or GraphML reader alone, on the file's text in memory: the part of
 // BM_ReadFormat that is the format's, without reading the file, making the graph and drawing.
 void BM_ParseFormat(benchmark::State& state)
 {
@@ -240,9 +239,8 @@ void BM_ParseFormat(benchmark::State& state)
     const std::string content((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     for (auto _ : state) {
-        std::optional<CollectedGraph> graph =
-            formatOf(state) == GraphFormat::Json  ? readPlainJson(content)
-            : formatOf(state) == GraphFormat::Dot ? readPlainDot(content)
+        std::optional<CollectedGraph> graph = formatOf(state) == GraphFormat::Json
+                                                  ? readPlainJson(content)
                                                   : readPlainGraphML(content);
         if (!graph)
             state.SkipWithError("the quick reader gave up");
@@ -268,8 +266,6 @@ void formatSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_WriteFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseFormat)
-    ->Args({static_cast<std::int64_t>(GraphFormat::Dot), 100000, 1000000})
-    ->Args({static_cast<std::int64_t>(GraphFormat::Dot), 1000000, 10000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 100000, 1000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 1000000, 10000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Json), 100000, 1000000})

@@ -1,10 +1,10 @@
-// Feeds arbitrary bytes to the JSON, GraphML and DOT readers. Each format has a quick reader for
-// plain files, which gives up at anything else, and a general one that reads every file the
-// format allows. Besides crashes, leaks and hangs this catches the quick reader reading a
-// file otherwise than the general one: a file it reads must give the same graph (or the same
-// refusal) both ways.
+// Feeds arbitrary bytes to the JSON, GraphML and DOT readers. JSON and GraphML have a quick
+// reader for plain files, which gives up at anything else, and a general one that reads every
+// file the format allows. Besides crashes, leaks and hangs this catches the quick reader
+// reading a file otherwise than the general one: a file it reads must give the same graph (or
+// the same refusal) both ways. DOT has one reader, Graphviz's cgraph, which reads a file.
 
-#include "exchange/dot_readers.h"
+#include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "fuzz_files.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ void compareReaders(const char* format, const std::string& content, ReadPlain re
     std::optional<CollectedGraph> plain = readPlain(content);
     if (!plain)
         return; // the general reader alone reads it; a crash there is caught all the same
-    const Outcome quick = outcomeOf([&] { return buildCollectedGraph(*plain, "graf", &canvas, nullptr); });
+    const Outcome quick =
+        outcomeOf([&] { return buildCollectedGraph(*plain, "graf", &canvas, nullptr); });
     const Outcome general = outcomeOf([&] { return readAny(content, "graf", &canvas); });
     if (general.refused && !quick.refused)
         wrong(format, "the quick reader read a file that the general one refuses");
@@ -70,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data), size);
     compareReaders("JSON", content, readPlainJson, readAnyJson);
     compareReaders("GraphML", content, readPlainGraphML, readAnyGraphML);
-    compareReaders("DOT", content, readPlainDot, readAnyDot);
+    const std::string dot = fuzzFolder() + "/graph.dot";
+    std::ofstream(dot, std::ios::binary) << content;
+    NullCanvas canvas;
+    outcomeOf([&] { return readGraph(dot, GraphFormat::Dot, &canvas); });
     return 0;
 }

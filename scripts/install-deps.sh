@@ -12,8 +12,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;
 package) packages+=(dpkg-dev file) ;;
-test) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx) ;;
-ci) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx clang clang-format libclang-rt-14-dev
+test) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx) ;;
+ci) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx clang clang-format libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file
                weston qt6-wayland) ;;
 *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;

@@ -1,25 +1,26 @@
 // Graphviz DOT. Written as a digraph whose nodes n1, n2, ... (positions, so they never
 // collide whatever the names) carry the name as label and the place as pos="x,-y!" (Graphviz's
 // y grows upwards, so neato -n2 draws the same picture); edges carry the weight as label,
-// never as Graphviz's weight, which is a layout priority. Our own layout is read by the quick
-// reader (dot_quick_reader.cpp); when it gives up, Graphviz's own cgraph reads the file, so any
-// valid DOT is read; a graph without positions is laid out by neato.
+// never as Graphviz's weight, which is a layout priority. Read by Graphviz's own cgraph, so
+// any valid DOT is read; vertices without a position are laid out (graph_layout.h).
 
-#include "exchange/dot_layout.h"
-#include "exchange/dot_readers.h"
+#include "exchange/dot_names.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
 #include "exchange/graph_exchange.h"
+#include "exchange/graphviz_messages.h"
 
 #include <graphviz/cgraph.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <regex>
-#include <stdexcept>
-#include <unordered_map>
 #include <vector>
+
+// cgraph's lexer keeps what it had not read of the last file (after the graph or after a
+// fault) and reads it at the start of the next one; flex's own reset, which cgraph exports
+// but does not declare, forgets it.
+extern "C" int aaglex_destroy(void);
 
 namespace {
 constexpr const char* formatName = "DOT";
@@ -31,7 +32,8 @@ bool allowedInDot(char32_t c)
 }
 
 // The name as a quoted DOT string that Graphviz's renderers show as the name: a backslash
-// would start an escape (\n, \N, \l, ...), so it is doubled; a line break becomes \n.
+// would start an escape (\n, \N, \l, ...), so it is doubled; a line break is written as it
+// is (Graphviz shows it as one, and our reader reads \n as a blank).
 void appendDotLabel(std::string& out, const std::string& name)
 {
     out += '"';
@@ -43,9 +45,6 @@ void appendDotLabel(std::string& out, const std::string& name)
         case '"':
             out += "\\\"";
             break;
-        case '\n':
-            out += "\\n";
-            break;
         default:
             out += c;
         }
@@ -53,62 +52,47 @@ void appendDotLabel(std::string& out, const std::string& name)
     out += '"';
 }
 
-// cgraph collects its complaints here instead of printing them.
-std::string complaints;
-
-int collectComplaint(char* text)
-{
-    complaints += text;
-    return 0;
-}
-
-// While reading: cgraph's messages go to `complaints`, unset node labels mean the node's name
-// (as in Graphviz's programs), and the graph is closed at the end.
-class CgraphSession
+// cgraph's parser, its messages caught; what it leaves behind is cleared at the end.
+class CgraphRead
 {
 public:
-    CgraphSession() : previous_(agseterrf(collectComplaint))
+    explicit CgraphRead(const std::string& content)
     {
-        complaints.clear();
+        // Graphviz's programs name a node by its id unless it has a label (gvContext sets the
+        // same default).
         agattr(nullptr, AGNODE, const_cast<char*>("label"), const_cast<char*>("\\N"));
+        graph = agmemread(content.c_str());
+        aaglex_destroy();
     }
-    ~CgraphSession()
+    ~CgraphRead()
     {
         if (graph != nullptr)
             agclose(graph);
-        // cgraph's lexer keeps what followed the graph and reads it at the start of the next
-        // file, whose line numbers are then off: an empty read uses it up.
-        while (Agraph_t* rest = agmemread(""))
-            agclose(rest);
-        agseterrf(previous_);
-        agreseterrors();
     }
-    CgraphSession(const CgraphSession&) = delete;
-    CgraphSession& operator=(const CgraphSession&) = delete;
+    CgraphRead(const CgraphRead&) = delete;
+    CgraphRead& operator=(const CgraphRead&) = delete;
 
+    GraphvizMessages messages;
     Agraph_t* graph = nullptr;
-
-private:
-    agusererrf previous_;
 };
 
-// cgraph's message in Slovak where it is a syntax error, as it came otherwise.
-std::string syntaxFault()
+// cgraph's complaint in words: a syntax error by its line, anything else after a sentence
+// saying that Graphviz refused the file.
+std::string refusal(const std::string& text)
 {
-    std::smatch m;
-    static const std::regex syntax(R"(syntax error in line (\d+) near '([^']*)')");
-    if (std::regex_search(complaints, m, syntax))
-        return "chyba syntaxe na riadku " + m[1].str() + " pri „" + m[2].str() + "“.";
-    std::string text = complaints;
-    for (const char* prefix : {"Error: ", "Warning: "}) {
-        for (std::size_t at; (at = text.find(prefix)) != std::string::npos;)
-            text.erase(at, std::char_traits<char>::length(prefix));
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '.'))
-        text.pop_back();
     if (text.empty())
         return "Graphviz v ňom nenašiel žiadny graf.";
-    return "Graphviz ho odmietol (" + text + ").";
+    std::smatch m;
+    static const std::regex nearToken(R"(^syntax error in line (\d+) near '(.*)'$)");
+    if (std::regex_match(text, m, nearToken))
+        return "chyba syntaxe na riadku " + m[1].str() + " pri „" + m[2].str() + "“.";
+    static const std::regex syntax(R"(^syntax error in line (\d+) ?(.*)$)");
+    if (std::regex_match(text, m, syntax))
+        return "chyba syntaxe na riadku " + m[1].str() + " (" + m[2].str() + ").";
+    static const std::regex line(R"(in line (\d+))");
+    if (std::regex_search(text, m, line))
+        return "Graphviz súbor odmietol na riadku " + m[1].str() + " (" + text + ").";
+    return "Graphviz súbor odmietol (" + text + ").";
 }
 
 // An attribute's symbol, looked up once per graph; null when no object has it.
@@ -122,38 +106,39 @@ const char* attribute(void* object, Agsym_t* symbol)
     return symbol == nullptr ? nullptr : agxget(object, symbol);
 }
 
-// A node's label as the text Graphviz shows: \N is the node's name, \G the graph's, \n, \l
-// and \r end a line, \\ is a backslash. An HTML label is taken as cgraph gives it.
-std::string nodeName(Agraph_t* graph, Agnode_t* node, Agsym_t* labelSymbol)
+bool isRecordShape(const char* shape)
 {
-    const char* label = attribute(node, labelSymbol);
-    if (label == nullptr)
-        return agnameof(node);
-    if (aghtmlstr(const_cast<char*>(label)))
-        return label;
-    std::string out;
-    for (const char* p = label; *p != '\0'; ++p) {
-        if (*p != '\\' || p[1] == '\0') {
-            out += *p;
-            continue;
-        }
-        switch (*++p) {
-        case 'N':
-            out += agnameof(node);
+    return shape != nullptr &&
+           (std::string_view(shape) == "record" || std::string_view(shape) == "Mrecord");
+}
+
+// A Graphviz layout's box: its left and top edge, in points with y upwards.
+struct BoundingBox
+{
+    double left;
+    double top;
+};
+
+std::optional<BoundingBox> boundingBox(Agraph_t* graph)
+{
+    const char* bb = agget(graph, const_cast<char*>("bb"));
+    if (bb == nullptr)
+        return std::nullopt;
+    std::vector<double> corners;
+    std::string_view rest = bb;
+    while (corners.size() < 4) {
+        const std::size_t comma = rest.find(',');
+        const auto value = parseNumber(rest.substr(0, comma));
+        if (!value)
+            return std::nullopt;
+        corners.push_back(*value);
+        if (comma == std::string_view::npos)
             break;
-        case 'G':
-            out += agnameof(graph);
-            break;
-        case 'n':
-        case 'l':
-        case 'r':
-            out += '\n';
-            break;
-        default:
-            out += *p;
-        }
+        rest.remove_prefix(comma + 1);
     }
-    return out;
+    if (corners.size() != 4)
+        return std::nullopt;
+    return BoundingBox{std::min(corners[0], corners[2]), std::max(corners[1], corners[3])};
 }
 
 class DotReader
@@ -161,57 +146,54 @@ class DotReader
 public:
     explicit DotReader(std::string path) : path_(std::move(path)) {}
 
-    std::unique_ptr<TGraf> read(const std::string& content, Canvas* canvas)
+    CollectedGraph read(std::string content)
     {
-        // cgraph would stop at a NUL byte; the quick reader gives up at one, so it is refused
-        // here whichever reader saw the file first.
+        // A byte order mark is no part of DOT, and cgraph would take it for an id.
+        if (content.starts_with("\xEF\xBB\xBF"))
+            content.erase(0, 3);
+        // cgraph would stop at a NUL byte.
         if (const auto nul = content.find('\0'); nul != std::string::npos)
             throw fault("obsahuje nulový bajt (na pozícii " + std::to_string(nul + 1) + ").");
-        CgraphSession session;
-        session.graph = agmemread(content.c_str());
-        if (session.graph == nullptr)
-            throw fault(syntaxFault());
-        Agraph_t* graph = session.graph;
+        const CgraphRead read(content);
+        // On some faults (a nesting too deep for its parser) cgraph returns the part it read.
+        if (read.graph == nullptr || read.messages.anyError())
+            throw fault(refusal(read.messages.text()));
+        content = std::string(); // the graph is as large as its text
+        return collect(read.graph);
+    }
 
+private:
+    FileError fault(const std::string& what) const
+    {
+        return malformedFile(path_, formatName, what);
+    }
+
+    CollectedGraph collect(Agraph_t* graph)
+    {
+        CollectedGraph out;
+        out.undirected = agisundirected(graph);
         label_ = symbol(graph, AGNODE, "label");
+        shape_ = symbol(graph, AGNODE, "shape");
         pos_ = symbol(graph, AGNODE, "pos");
         weight_ = symbol(graph, AGEDGE, "weight");
         edgeLabel_ = symbol(graph, AGEDGE, "label");
+        const char* charset = agget(graph, const_cast<char*>("charset"));
+        latin1_ = charset != nullptr && isLatin1Charset(charset);
+        box_ = boundingBox(graph);
 
         // Node sequence numbers count the nodes as cgraph made them: positions by number.
         std::vector<std::int32_t> index;
-        std::vector<std::string> names;
-        std::vector<std::pair<std::int32_t, std::int32_t>> places;
-        bool placed = true;
         for (Agnode_t* n = agfstnode(graph); n != nullptr; n = agnxtnode(graph, n)) {
-            const auto i = static_cast<std::int32_t>(names.size());
+            const auto i = static_cast<std::int32_t>(out.names.size());
             if (AGSEQ(n) >= index.size())
                 index.resize(std::max<std::size_t>(AGSEQ(n) + 1, 2 * index.size()), -1);
             index[AGSEQ(n)] = i;
-            names.push_back(nodeName(graph, n, label_));
-            if (placed) {
-                if (auto place = position(n, i + 1))
-                    places.push_back(*place);
-                else
-                    placed = false;
-            }
+            out.names.push_back(name(graph, n));
+            const auto place = position(n, i + 1);
+            out.placed.push_back(place.has_value());
+            out.coordinates.push_back(place ? place->first : 0);
+            out.coordinates.push_back(place ? place->second : 0);
         }
-        if (!placed) {
-            try {
-                places = layOutInSurface(graph);
-            } catch (const std::runtime_error&) {
-                throw fault("vrcholy bez polohy sa nepodarilo rozmiestniť (" + syntaxFault() +
-                            ").");
-            }
-        }
-
-        auto result = std::make_unique<TGraf>(canvas);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            result->PridajVrchol(std::move(names[i]), places[i].first, places[i].second);
-        std::vector<TVrchol*> vertices;
-        vertices.reserve(names.size());
-        for (TVrchol* v = result->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-            vertices.push_back(v);
 
         // cgraph lists a node's edges by target; the file's order is their sequence.
         std::vector<Agedge_t*> edges;
@@ -223,79 +205,74 @@ public:
             std::sort(edges.begin(), edges.end(),
                       [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
             for (Agedge_t* e : edges)
-                result->PridajHranu(vertices[static_cast<std::size_t>(source)],
-                                    vertices[static_cast<std::size_t>(index[AGSEQ(aghead(e))])],
-                                    weight(e));
+                out.edges.push_back({source, index[AGSEQ(aghead(e))], weight(e, out)});
         }
-        drawReadGraph(*result, path_);
-        return result;
+        return out;
     }
 
-private:
-    FileError fault(const std::string& what) const
+    std::string text(std::string bytes) const { return latin1_ ? latin1ToUtf8(bytes) : bytes; }
+
+    std::string name(Agraph_t* graph, Agnode_t* node) const
     {
-        return malformedFile(path_, formatName, what);
+        const char* label = attribute(node, label_);
+        if (label == nullptr)
+            return text(agnameof(node));
+        return text(
+            dotNodeName({label, aghtmlstr(const_cast<char*>(label)) != 0,
+                         isRecordShape(attribute(node, shape_)), agnameof(node), agnameof(graph)}));
     }
 
-    // pos="x,y" or "x,y!" (points, y upwards), rounded to whole pixels; nullopt when unset.
+    // "1 („a“)": the vertex by its position and id.
+    std::string vertex(Agnode_t* node, std::int32_t number) const
+    {
+        return std::to_string(number) + " („" + text(agnameof(node)) + "“)";
+    }
+
+    // pos="x,y", "x,y!" or "x,y,z" in points with y upwards: turned within the layout's box
+    // when the graph gives one, else only y negated (our writer's own frame); nullopt when
+    // unset.
     std::optional<std::pair<std::int32_t, std::int32_t>> position(Agnode_t* node,
                                                                   std::int32_t number) const
     {
         const char* pos = attribute(node, pos_);
         if (pos == nullptr || *pos == '\0')
             return std::nullopt;
-        const char* end = pos + std::char_traits<char>::length(pos);
-        double x, y;
-        const auto first = std::from_chars(pos, end, x);
-        const char* p = first.ptr;
-        bool ok = first.ec == std::errc() && p != end && *p == ',';
-        const auto second = ok ? std::from_chars(p + 1, end, y) : first;
-        ok = ok && second.ec == std::errc();
-        p = second.ptr;
-        if (ok && p != end && *p == ',') { // a third dimension
-            double z;
-            const auto third = std::from_chars(p + 1, end, z);
-            ok = third.ec == std::errc();
-            p = third.ptr;
+        std::string_view rest = pos;
+        if (rest.ends_with('!'))
+            rest.remove_suffix(1);
+        std::vector<double> values;
+        for (bool more = true; more && values.size() < 4;) {
+            const std::size_t comma = rest.find(',');
+            more = comma != std::string_view::npos;
+            const auto value = parseNumber(rest.substr(0, comma));
+            if (!value)
+                break;
+            values.push_back(*value);
+            rest.remove_prefix(more ? comma + 1 : rest.size());
         }
-        if (ok && p != end && *p == '!')
-            ++p;
-        auto vertex = [&] {
-            return "vrchol " + std::to_string(number) + " („" + agnameof(node) + "“)";
-        };
-        if (!ok || p != end)
-            throw fault(vertex() + " má neplatnú polohu pos=\"" + pos + "\".");
-        return std::pair{coordinate(x, [&] { return vertex() + " má súradnicu x, ktorá"; }),
-                         coordinate(-y, [&] { return vertex() + " má súradnicu y, ktorá"; })};
+        if (!rest.empty() || (values.size() != 2 && values.size() != 3))
+            throw fault("vrchol " + vertex(node, number) + " má neplatnú polohu pos=\"" + pos +
+                        "\".");
+        const double x = box_ ? values[0] - box_->left : values[0];
+        const double y = box_ ? box_->top - values[1] : -values[1];
+        return std::pair{
+            roundedCoordinate(path_, formatName, x, "súradnica x vrchola " + vertex(node, number)),
+            roundedCoordinate(path_, formatName, y, "súradnica y vrchola " + vertex(node, number))};
     }
 
-    template <class What>
-    std::int32_t coordinate(double value, What what) const
-    {
-        const double rounded = std::nearbyint(value);
-        if (rounded >= INT32_MIN && rounded <= INT32_MAX)
-            return static_cast<std::int32_t>(rounded);
-        if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
-            throw fault(what() + " je mimo 32 bitov.");
-        return toInt32(path_, formatName, static_cast<std::int64_t>(rounded), what());
-    }
-
-    // An integer weight, else an integer label, else 1.
-    std::int32_t weight(Agedge_t* edge) const
+    // The weight attribute when it is a number, else the label when it is one, else 1: a
+    // label that is text names the edge; a fraction is rounded.
+    std::int32_t weight(Agedge_t* edge, CollectedGraph& collected) const
     {
         for (Agsym_t* symbol : {weight_, edgeLabel_}) {
-            const char* text = attribute(edge, symbol);
-            if (text == nullptr || aghtmlstr(const_cast<char*>(text)))
+            const char* value = attribute(edge, symbol);
+            if (value == nullptr || aghtmlstr(const_cast<char*>(value)))
                 continue;
-            if (const auto value = parseInteger(text)) {
-                if (*value >= INT32_MIN && *value <= INT32_MAX)
-                    return static_cast<std::int32_t>(*value);
-                const char* name = symbol == weight_ ? "weight" : "label";
-                const std::string what = "hrana z „" + std::string(agnameof(agtail(edge))) +
-                                         "“ do „" + agnameof(aghead(edge)) + "“ má " +
-                                         (name[0] == 'w' ? "váhu weight" : "váhu label") +
-                                         ", ktorá";
-                return toInt32(path_, formatName, *value, what);
+            if (const auto number = parseNumber(value)) {
+                const std::string what =
+                    std::string("váha ") + (symbol == weight_ ? "weight" : "label") + " hrany z „" +
+                    text(agnameof(agtail(edge))) + "“ do „" + text(agnameof(aghead(edge))) + "“";
+                return roundedWeight(path_, formatName, *number, what, collected);
             }
         }
         return 1;
@@ -303,21 +280,19 @@ private:
 
     std::string path_;
     Agsym_t* label_ = nullptr;
+    Agsym_t* shape_ = nullptr;
     Agsym_t* pos_ = nullptr;
     Agsym_t* weight_ = nullptr;
     Agsym_t* edgeLabel_ = nullptr;
+    bool latin1_ = false;
+    std::optional<BoundingBox> box_;
 };
 } // namespace
 
-std::unique_ptr<TGraf> readAnyDot(const std::string& content, const std::string& path,
-                                  Canvas* canvas)
-{
-    return DotReader(path).read(content, canvas);
-}
-
 std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas, ReadReport* report)
 {
-    return readTextGraph(path, canvas, report, readPlainDot, readAnyDot);
+    CollectedGraph collected = DotReader(path).read(readWholeFile(path));
+    return buildCollectedGraph(collected, path, canvas, report);
 }
 
 void writeDot(const TGraf& graph, const std::string& path)

@@ -1,5 +1,10 @@
+// The layout graph is made afresh from the vertices and edges alone: none of the file's
+// attributes reach Graphviz, so a layout never opens a file the graph names (an image, a
+// shape file, a font path) and measures no text.
+
 #include "exchange/graph_layout.h"
 
+#include "exchange/graphviz_messages.h"
 #include "model/graph.h"
 
 #include <graphviz/gvc.h>
@@ -15,6 +20,12 @@ constexpr double surfaceWidth = 706;
 constexpr double surfaceHeight = 493;
 constexpr double margin = polomerVrchola;
 
+// Above this many vertices and edges together neato takes more than about three seconds here
+// (its stress majorization grows with the square of the vertices) and sfdp, a multilevel
+// force layout, takes over: 10,000 vertices in about a dozen seconds. sfdp ignores pinned
+// vertices.
+constexpr std::size_t largestForNeato = 1500;
+
 struct ContextFree
 {
     void operator()(GVC_t* context) const { gvFreeContext(context); }
@@ -25,6 +36,40 @@ struct GraphClose
     void operator()(Agraph_t* graph) const { agclose(graph); }
 };
 
+void setDefault(Agraph_t* graph, int kind, const char* name, const std::string& value)
+{
+    agattr(graph, kind, const_cast<char*>(name), const_cast<char*>(value.c_str()));
+}
+
+struct Box
+{
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    void add(double x, double y)
+    {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+};
+
+// The box (y down) where vertices laid out without a pin go: the default surface less the
+// margin when none is placed, else the placed vertices' box grown to at least that size.
+Box targetBox(const CollectedGraph& collected)
+{
+    Box placed;
+    for (std::size_t i = 0; i < collected.names.size(); ++i) {
+        if (collected.placed[i])
+            placed.add(collected.coordinates[2 * i], collected.coordinates[2 * i + 1]);
+    }
+    const double width = surfaceWidth - 2 * margin;
+    const double height = surfaceHeight - 2 * margin;
+    if (!std::isfinite(placed.minX))
+        return {margin, margin + width, margin, margin + height};
+    const double growX = std::max(0.0, width - (placed.maxX - placed.minX)) / 2;
+    const double growY = std::max(0.0, height - (placed.maxY - placed.minY)) / 2;
+    return {placed.minX - growX, placed.maxX + growX, placed.minY - growY, placed.maxY + growY};
+}
 } // namespace
 
 std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileName)
@@ -32,33 +77,34 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     const std::size_t count = collected.names.size();
     const bool anyPlaced =
         std::find(collected.placed.begin(), collected.placed.end(), true) != collected.placed.end();
-    const std::string engine = "neato";
+    const std::string engine = count + collected.edges.size() > largestForNeato ? "sfdp" : "neato";
+    // sfdp moves pinned vertices too: it lays out all and only the others' places are taken.
+    const bool pinned = anyPlaced && engine == "neato";
 
+    const GraphvizMessages messages;
     const std::unique_ptr<GVC_t, ContextFree> context(gvContext());
     const std::unique_ptr<Agraph_t, GraphClose> graph(
         agopen(const_cast<char*>("g"), Agundirected, nullptr));
     // Nodes are points the size of a vertex's circle; no text is measured.
-    agattr(graph.get(), AGNODE, const_cast<char*>("label"), const_cast<char*>(""));
-    agattr(graph.get(), AGNODE, const_cast<char*>("shape"), const_cast<char*>("circle"));
-    agattr(graph.get(), AGNODE, const_cast<char*>("fixedsize"), const_cast<char*>("true"));
+    setDefault(graph.get(), AGNODE, "label", "");
+    setDefault(graph.get(), AGNODE, "shape", "circle");
+    setDefault(graph.get(), AGNODE, "fixedsize", "true");
     const std::string diameterInches = std::to_string(2.0 * polomerVrchola / 72);
-    agattr(graph.get(), AGNODE, const_cast<char*>("width"),
-           const_cast<char*>(diameterInches.c_str()));
-    agattr(graph.get(), AGNODE, const_cast<char*>("height"),
-           const_cast<char*>(diameterInches.c_str()));
+    setDefault(graph.get(), AGNODE, "width", diameterInches);
+    setDefault(graph.get(), AGNODE, "height", diameterInches);
     Agsym_t* pos = agattr(graph.get(), AGNODE, const_cast<char*>("pos"), const_cast<char*>(""));
     Agsym_t* pin =
         agattr(graph.get(), AGNODE, const_cast<char*>("pin"), const_cast<char*>("false"));
-    if (anyPlaced) {
+    if (pinned) {
         // Pinned positions are the file's own pixels, taken as points, and stay where they are.
-        agattr(graph.get(), AGRAPH, const_cast<char*>("inputscale"), const_cast<char*>("72"));
-        agattr(graph.get(), AGRAPH, const_cast<char*>("notranslate"), const_cast<char*>("true"));
+        setDefault(graph.get(), AGRAPH, "inputscale", "72");
+        setDefault(graph.get(), AGRAPH, "notranslate", "true");
     }
 
     std::vector<Agnode_t*> nodes(count);
     for (std::size_t i = 0; i < count; ++i) {
         nodes[i] = agnode(graph.get(), const_cast<char*>(std::to_string(i).c_str()), 1);
-        if (collected.placed[i]) {
+        if (pinned && collected.placed[i]) {
             // Graphviz's y grows upwards, the surface's downwards.
             const std::string place =
                 std::to_string(collected.coordinates[2 * i]) + "," +
@@ -71,27 +117,32 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
         agedge(graph.get(), nodes[static_cast<std::size_t>(e.source)],
                nodes[static_cast<std::size_t>(e.target)], nullptr, 1);
 
-    if (gvLayout(context.get(), graph.get(), engine.c_str()) != 0)
+    const int failed = gvLayout(context.get(), graph.get(), engine.c_str());
+    if (failed != 0 || messages.anyError()) {
+        std::string text = messages.text();
         throw FileError("Graf zo súboru „" + fileName +
-                        "“ sa nepodarilo rozmiestniť: Graphviz ho odmietol.");
-
-    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (Agnode_t* n : nodes) {
-        minX = std::min(minX, ND_coord(n).x);
-        maxX = std::max(maxX, ND_coord(n).x);
-        minY = std::min(minY, ND_coord(n).y);
-        maxY = std::max(maxY, ND_coord(n).y);
+                        "“ sa nepodarilo rozmiestniť: Graphviz ho odmietol" +
+                        (text.empty() ? "." : " (" + text + ")."));
     }
+
     double scale = 1, left = 0, top = 0;
-    if (!anyPlaced) {
-        const double boxWidth = surfaceWidth - 2 * margin;
-        const double boxHeight = surfaceHeight - 2 * margin;
-        scale = std::min(maxX > minX ? boxWidth / (maxX - minX) : INFINITY,
-                         maxY > minY ? boxHeight / (maxY - minY) : INFINITY);
+    if (!pinned) {
+        // Scaled and centred into the target box; Graphviz's y grows upwards.
+        Box laidOut;
+        for (Agnode_t* n : nodes)
+            laidOut.add(ND_coord(n).x, ND_coord(n).y);
+        const Box target = targetBox(collected);
+        const double boxWidth = target.maxX - target.minX;
+        const double boxHeight = target.maxY - target.minY;
+        scale = std::min(
+            laidOut.maxX > laidOut.minX ? boxWidth / (laidOut.maxX - laidOut.minX) : INFINITY,
+            laidOut.maxY > laidOut.minY ? boxHeight / (laidOut.maxY - laidOut.minY) : INFINITY);
         if (!std::isfinite(scale))
             scale = 1;
-        left = margin + (boxWidth - (maxX - minX) * scale) / 2 - minX * scale;
-        top = margin + (boxHeight - (maxY - minY) * scale) / 2 + maxY * scale;
+        left = target.minX + (boxWidth - (laidOut.maxX - laidOut.minX) * scale) / 2 -
+               laidOut.minX * scale;
+        top = target.minY + (boxHeight - (laidOut.maxY - laidOut.minY) * scale) / 2 +
+              laidOut.maxY * scale;
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (collected.placed[i])

@@ -1,8 +1,7 @@
-// The quick readers of JSON, GraphML and DOT read what the general readers read, exactly, or
+// The quick readers of JSON and GraphML read what the general readers read, exactly, or
 // give up and leave the file to them: they never read a file the general reader refuses, and
 // they do read our own files (and networkx's JSON and GraphML).
 
-#include "exchange/dot_readers.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
@@ -42,10 +41,8 @@ std::optional<CollectedGraph> readQuick(GraphFormat format, const std::string& c
     switch (format) {
     case GraphFormat::Json:
         return readPlainJson(content);
-    case GraphFormat::GraphML:
-        return readPlainGraphML(content);
     default:
-        return readPlainDot(content);
+        return readPlainGraphML(content);
     }
 }
 
@@ -67,10 +64,8 @@ std::optional<SampleGraph> readGeneral(GraphFormat format, const std::string& co
         switch (format) {
         case GraphFormat::Json:
             return readAnyJson(content, "graf.json", canvas);
-        case GraphFormat::GraphML:
-            return readAnyGraphML(content, "graf.graphml", canvas);
         default:
-            return readAnyDot(content, "graf.dot", canvas);
+            return readAnyGraphML(content, "graf.graphml", canvas);
         }
     });
 }
@@ -170,27 +165,6 @@ std::string node(const std::string& id, const std::string& more = "")
            "</node>";
 }
 
-// A file in our DOT writer's layout, from its node and edge lines (without the tab and ';').
-std::string dot(const std::vector<std::string>& lines, const std::string& head = "digraph {\n")
-{
-    std::string out = head;
-    for (const std::string& line : lines)
-        out += "\t" + line + ";\n";
-    return out + "}\n";
-}
-
-std::string dotNode(int id, const std::string& label, const std::string& pos = "10,-20!")
-{
-    return "n" + std::to_string(id) + " [label=\"" + label + "\", pos=\"" + pos + "\"]";
-}
-
-std::string dotEdge(const std::string& source, const std::string& target, const std::string& weight)
-{
-    return "n" + source + " -> n" + target + " [label=\"" + weight + "\"]";
-}
-
-const std::string dotA = dotNode(1, "a");
-
 // U+FEFF opening a name, which a reader may take for a byte order mark and drop.
 const std::string feff = "\xEF\xBB\xBF";
 
@@ -202,7 +176,6 @@ const QuickCase cases[] = {
      Expect::Quick},
     {"GraphMLNameOpeningWithFeff", GraphFormat::GraphML,
      graphml(node("a", "<data key=\"l\">" + feff + "b</data>")), Expect::Quick},
-    {"DotNameOpeningWithFeff", GraphFormat::Dot, dot({dotNode(1, feff + "a")}), Expect::Quick},
     {"JsonStringIdsOutOfOrder", GraphFormat::Json,
      jsonNodes(
          R"({"id": "b", "x": 0, "y": 0}, {"id": "a", "x": 1, "y": 1}, {"id": 7, "x": 2, "y": 2})",
@@ -307,57 +280,6 @@ const QuickCase cases[] = {
     {"GraphMLNoX", GraphFormat::GraphML, graphml(R"(<node id="a"><data key="y">2</data></node>)"),
      Expect::Refused},
     {"GraphMLOtherRoot", GraphFormat::GraphML, "<svg/>", Expect::Refused},
-
-    {"DotEscapedNames", GraphFormat::Dot,
-     dot({dotNode(1, R"(Žltý \"kôň\")"), dotNode(2, R"(končí lomkou\\)"), dotNode(3, R"(\\)"),
-          dotNode(4, R"(riadok\ndruhý)"), dotNode(5, R"(\\N \\n \\\" \\\\ \\G)"),
-          dotNode(6, "tab\there\r\x01\x7F € 😀"), dotNode(7, "")}),
-     Expect::Quick},
-    {"DotLoopsParallelEdgesAndWeights", GraphFormat::Dot,
-     dot({dotA, dotNode(2, "b"), dotNode(3, "c"), dotEdge("2", "1", "-2147483648"),
-          dotEdge("1", "1", "2147483647"), dotEdge("2", "1", "7"), dotEdge("3", "1", "-0"),
-          dotEdge("1", "2", "0"), dotEdge("2", "2", "-5"), dotEdge("2", "1", "7")}),
-     Expect::Quick},
-    {"DotCoordinateLimits", GraphFormat::Dot,
-     dot({dotNode(1, "min", "-1073741823,1073741823!"),
-          dotNode(2, "max", "1073741823,-1073741823!"), dotNode(3, "zero", "-0,0!")}),
-     Expect::Quick},
-    {"DotWhitespaceAfter", GraphFormat::Dot, dot({dotA}) + " \r\n\t\n", Expect::Quick},
-    {"DotEmpty", GraphFormat::Dot, "digraph {\n}\n", Expect::Quick},
-    {"DotBeyondTheDrawing", GraphFormat::Dot, dot({dotNode(1, "a", "2147483647,2147483648!")}),
-     Expect::Undrawable},
-    {"DotComment", GraphFormat::Dot, dot({"/* by hand */ " + dotA}), Expect::General},
-    {"DotOtherAttribute", GraphFormat::Dot, dot({dotA.substr(0, dotA.size() - 1) + ", color=red]"}),
-     Expect::General},
-    {"DotSpaces", GraphFormat::Dot, "digraph {\n  " + dotA + ";\n}\n", Expect::General},
-    {"DotCrLf", GraphFormat::Dot, "digraph {\r\n\t" + dotA + ";\r\n}\r\n", Expect::General},
-    {"DotStrict", GraphFormat::Dot, dot({dotA}, "strict digraph {\n"), Expect::General},
-    {"DotGraphName", GraphFormat::Dot, dot({dotA}, "digraph G {\n"), Expect::General},
-    {"DotIdsOutOfOrder", GraphFormat::Dot, dot({dotNode(2, "b"), dotNode(1, "a")}),
-     Expect::General},
-    {"DotNodeAfterEdges", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "1"), dotNode(2, "b")}),
-     Expect::General},
-    {"DotUndeclaredTarget", GraphFormat::Dot, dot({dotA, dotEdge("1", "2", "1")}), Expect::General},
-    {"DotIdWithLeadingZero", GraphFormat::Dot, dot({dotA, dotEdge("01", "1", "1")}),
-     Expect::General},
-    {"DotNodeWithoutPos", GraphFormat::Dot, dot({R"(n1 [label="a"])"}), Expect::General},
-    {"DotOtherEscape", GraphFormat::Dot, dot({dotNode(1, R"(a\lb)")}), Expect::General},
-    {"DotLineBreakInLabel", GraphFormat::Dot, dot({dotNode(1, "a\nb")}), Expect::General},
-    {"DotPosUnpinned", GraphFormat::Dot, dot({dotNode(1, "a", "1,2")}), Expect::General},
-    {"DotPosLeadingZero", GraphFormat::Dot, dot({dotNode(1, "a", "01,2!")}), Expect::General},
-    {"DotPosFraction", GraphFormat::Dot, dot({dotNode(1, "a", "1.5,2!")}), Expect::General},
-    {"DotWeightWithPlus", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "+5")}), Expect::General},
-    {"DotWeightNotANumber", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "x")}), Expect::General},
-    {"DotBadUtf8", GraphFormat::Dot, dot({dotNode(1, "\xC3")}), Expect::General},
-    {"DotNulByte", GraphFormat::Dot, dot({dotNode(1, std::string("a\0b", 3))}), Expect::Refused},
-    {"DotXBeyond32Bits", GraphFormat::Dot, dot({dotNode(1, "a", "2147483648,0!")}),
-     Expect::Refused},
-    {"DotYBeyond32Bits", GraphFormat::Dot, dot({dotNode(1, "a", "0,-2147483648!")}),
-     Expect::Refused},
-    {"DotWeightBeyond32Bits", GraphFormat::Dot, dot({dotA, dotEdge("1", "1", "-2147483649")}),
-     Expect::Refused},
-    {"DotUnclosed", GraphFormat::Dot, dot({dotA}).substr(0, 12 + dotA.size()), Expect::Refused},
-    {"DotTextAfter", GraphFormat::Dot, dot({dotA}) + "x", Expect::General},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, QuickReader, ::testing::ValuesIn(cases),
@@ -385,17 +307,16 @@ TEST_P(QuickOwnFile, readsQuicklyAsTheGeneralReader)
     EXPECT_EQ(readGeneral(format, content), sample.graph);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, QuickOwnFile,
-    ::testing::Combine(::testing::Values(GraphFormat::Json, GraphFormat::GraphML, GraphFormat::Dot),
-                       ::testing::ValuesIn(sampleGraphs())),
-    [](const auto& param) {
-        const GraphFormat format = std::get<0>(param.param);
-        return std::string(format == GraphFormat::Json      ? "json_"
-                           : format == GraphFormat::GraphML ? "graphml_"
-                                                            : "dot_") +
-               std::get<1>(param.param).label;
-    });
+INSTANTIATE_TEST_SUITE_P(Samples, QuickOwnFile,
+                         ::testing::Combine(::testing::Values(GraphFormat::Json,
+                                                              GraphFormat::GraphML),
+                                            ::testing::ValuesIn(sampleGraphs())),
+                         [](const auto& param) {
+                             const GraphFormat format = std::get<0>(param.param);
+                             return std::string(format == GraphFormat::Json ? "json_"
+                                                                            : "graphml_") +
+                                    std::get<1>(param.param).label;
+                         });
 
 TEST(VertexIds, countedIdsAndOthersAreFoundAndTakenOnce)
 {

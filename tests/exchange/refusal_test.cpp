@@ -159,24 +159,33 @@ const ReadCase readCases[] = {
      "DOT: Graphviz v ňom nenašiel žiadny graf."},
     {"DotNul", GraphFormat::Dot, "dot", std::string("digraph { a }\0", 14),
      "DOT: obsahuje nulový bajt (na pozícii 14)."},
-    {"DotPosTooLarge", GraphFormat::Dot, "dot", R"(digraph { a [pos="2147483648,0"] })",
-     "DOT: vrchol 1 („a“) má súradnicu x, ktorá má hodnotu 2147483648, ktorá nie je 32-bitové "
-     "celé číslo (od -2147483648 do 2147483647)."},
+    {"DotPosTooLarge", GraphFormat::Dot, "dot", R"(digraph { a [pos="2147483647.5,0"] })",
+     "DOT: súradnica x vrchola 1 („a“) má hodnotu 2147483647.5, ktorá sa nezmestí do "
+     "32-bitového celého čísla (od -2147483648 do 2147483647)."},
     {"DotPosYTurnedTooLarge", GraphFormat::Dot, "dot", R"(digraph { a [pos="0,-2147483648!"] })",
-     "DOT: vrchol 1 („a“) má súradnicu y, ktorá má hodnotu 2147483648, ktorá nie je 32-bitové "
-     "celé číslo (od -2147483648 do 2147483647)."},
+     "DOT: súradnica y vrchola 1 („a“) má hodnotu 2147483648, ktorá sa nezmestí do "
+     "32-bitového celého čísla (od -2147483648 do 2147483647)."},
     {"DotPosHuge", GraphFormat::Dot, "dot", R"(digraph { a [pos="1e300,0"] })",
-     "DOT: vrchol 1 („a“) má súradnicu x, ktorá je mimo 32 bitov."},
+     "DOT: súradnica x vrchola 1 („a“) má hodnotu 1e+300, ktorá sa nezmestí do 32-bitového "
+     "celého čísla (od -2147483648 do 2147483647)."},
     {"DotPosMalformed", GraphFormat::Dot, "dot", R"(digraph { a [pos="1;2"] })",
      "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"1;2\"."},
+    {"DotPosOneNumber", GraphFormat::Dot, "dot", R"(digraph { a [pos="1"] })",
+     "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"1\"."},
     {"DotWeightTooLarge", GraphFormat::Dot, "dot",
      R"(digraph { a [pos="0,0"]; a -> a [weight=-2147483649] })",
-     "DOT: hrana z „a“ do „a“ má váhu weight, ktorá má hodnotu -2147483649, ktorá nie je "
-     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+     "DOT: váha weight hrany z „a“ do „a“ má hodnotu -2147483649, ktorá sa nezmestí do "
+     "32-bitového celého čísla (od -2147483648 do 2147483647)."},
     {"DotLabelWeightTooLarge", GraphFormat::Dot, "dot",
-     R"(digraph { a [pos="0,0"]; a -> a [label="99999999999"] })",
-     "DOT: hrana z „a“ do „a“ má váhu label, ktorá má hodnotu 99999999999, ktorá nie je "
-     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+     R"(digraph { a [pos="0,0"]; a -> a [label="99999999999.5"] })",
+     "DOT: váha label hrany z „a“ do „a“ má hodnotu 99999999999.5, ktorá sa nezmestí do "
+     "32-bitového celého čísla (od -2147483648 do 2147483647)."},
+    {"DotNestedTooDeep", GraphFormat::Dot, "dot",
+     "digraph {\na -> b\n" + std::string(3400, '{') + "c" + std::string(3400, '}') + "\n}",
+     "DOT: Graphviz súbor odmietol na riadku 3 (memory exhausted in line 3 near '{')."},
+    {"DotUnclosedString", GraphFormat::Dot, "dot", "digraph {\n a [label=\"x }\n",
+     "DOT: chyba syntaxe na riadku 2 (scanning a quoted string (missing endquote? longer than "
+     "16384?) String starting:\"x })."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
