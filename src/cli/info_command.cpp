@@ -67,7 +67,10 @@ std::string infoReport(const QString& path)
            (s.x ? "x " + range(*s.x) + ", y " + range(*s.y) : std::string("žiadne")) + "\n";
     if (read.computedPositions > 0)
         out += label("Vypočítané polohy:") + std::to_string(read.computedPositions) +
-               " (rozmiestnil ich Graphviz, algoritmus " + read.layoutEngine + ")\n";
+               (read.layoutEngine.empty()
+                    ? std::string()
+                    : " (rozmiestnil ich Graphviz, algoritmus " + read.layoutEngine + ")") +
+               "\n";
     if (read.undirected)
         out += label("Orientácia:") +
                "neorientovaný súbor: každá hrana medzi dvoma rôznymi vrcholmi je tu dvakrát, "
