@@ -12,6 +12,10 @@
 namespace {
 // The largest side of a picture, in pixels: larger bitmaps take gigabytes.
 constexpr int largestSide = 16384;
+// The device pixel ratios a picture may be drawn at: scaled screens run from a quarter to
+// eight times, and a ratio near 0 (1e-300) exhausts the memory while the picture is drawn.
+constexpr double smallestRatio = 0.25;
+constexpr double largestRatio = 8;
 
 struct Command
 {
@@ -23,14 +27,22 @@ struct Command
 
 constexpr Command commands[] = {
     {"info", CommandLine::Action::Info, 1, "info SUBOR"},
-    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VYSTUP"},
+    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VYSTUP [--prisposob [--rozmer ŠxV]]"},
     {"nakresli", CommandLine::Action::Draw, 2,
-     "nakresli VSTUP VYSTUP.png|VYSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K]"},
+     "nakresli VSTUP VYSTUP.png|VYSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K] "
+     "[--prisposob]"},
 };
 
 [[noreturn]] void wrong(const QString& what)
 {
     throw UsageError(what.toStdString());
+}
+
+// A number as the user may write it back: the Slovak decimal comma, and every digit it needs
+// to differ from its neighbours (1,0000001 is not shown as 1).
+QString decimal(double value)
+{
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 
 QSize parseSize(const QString& text)
@@ -61,10 +73,10 @@ double parseRatio(const QString& text)
     bool ok = false;
     // Both the decimal point and the Slovak decimal comma.
     const double k = QLocale::c().toDouble(QString(text).replace(u',', u'.'), &ok);
-    if (!ok || !(k > 0.0) || k > 8.0)
-        wrong(QStringLiteral("--mierka „%1“: čakám pomer pixelov zariadenia, číslo väčšie ako 0 "
-                             "a najviac 8, napríklad 2 alebo 1,5.")
-                  .arg(text));
+    if (!ok || !(k >= smallestRatio) || k > largestRatio)
+        wrong(QStringLiteral("--mierka „%1“: čakám pomer pixelov zariadenia, číslo od %2 do %3, "
+                             "napríklad 2 alebo 1,5.")
+                  .arg(text, decimal(smallestRatio), decimal(largestRatio)));
     return k;
 }
 // The parser's own complaint in Slovak: its texts are English.
@@ -101,7 +113,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption size(QStringLiteral("rozmer"), QString(), QStringLiteral("ŠxV"));
     const QCommandLineOption vertex(QStringLiteral("oznac"), QString(), QStringLiteral("N"));
     const QCommandLineOption ratio(QStringLiteral("mierka"), QString(), QStringLiteral("K"));
-    parser.addOptions({help, version, size, vertex, ratio});
+    const QCommandLineOption fit(QStringLiteral("prisposob"), QString());
+    parser.addOptions({help, version, size, vertex, ratio, fit});
 
     if (!parser.parse(arguments))
         wrong(parseFailure(parser, arguments));
@@ -138,12 +151,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.action = command->action;
     line.files = positional;
 
+    if (line.action == CommandLine::Action::Info && parser.isSet(fit))
+        wrong(QStringLiteral("voľba --prisposob patrí len k príkazom preved a nakresli."));
+    line.fitPositions = parser.isSet(fit);
     if (line.action != CommandLine::Action::Draw) {
-        for (const QCommandLineOption* o : {&size, &vertex, &ratio}) {
+        for (const QCommandLineOption* o : {&vertex, &ratio}) {
             if (parser.isSet(*o))
                 wrong(QStringLiteral("voľba --%1 patrí len k príkazu nakresli.")
                           .arg(o->names().first()));
         }
+        if (parser.isSet(size) && !line.fitPositions)
+            wrong(QStringLiteral("voľba --rozmer patrí k príkazu nakresli a k príkazu preved "
+                                 "s voľbou --prisposob."));
+        if (parser.isSet(size))
+            line.surfaceSize = parseSize(parser.value(size));
         return line;
     }
     if (parser.isSet(size))
@@ -158,7 +179,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
                              "pixelov.")
                   .arg(line.surfaceSize.width())
                   .arg(line.surfaceSize.height())
-                  .arg(QLocale::c().toString(line.pixelRatio))
+                  .arg(decimal(line.pixelRatio))
                   .arg(largestSide));
     return line;
 }

@@ -13,10 +13,11 @@ struct CommandLine
     Action action = Action::Help;
     QStringList files; // the command's file arguments, in order
 
-    // Options of "nakresli".
+    // Options of "nakresli"; --prisposob and with it --rozmer also of "preved".
     QSize surfaceSize{706, 493};       // --rozmer
     std::optional<int> selectedVertex; // --oznac, counted from 1
     double pixelRatio = 1.0;           // --mierka
+    bool fitPositions = false;         // --prisposob: positions moved into the surface
 };
 
 // Reads the arguments (the program's name first). Raises UsageError with a Slovak message for

@@ -1,6 +1,8 @@
 #include "cli/draw_command.h"
 
+#include "cli/console.h"
 #include "cli/exit_codes.h"
+#include "cli/fit_positions.h"
 #include "cli/graph_files.h"
 #include "cli/svg_canvas.h"
 #include "model/graph.h"
@@ -17,8 +19,20 @@
 namespace {
 enum class Picture { Png, Svg };
 
+// Vertices whose circle the picture does not wholly show, of all.
+struct Outside
+{
+    std::int64_t count = 0;
+    std::int64_t of = 0;
+};
+
 Picture pictureFormatOf(const QString& path)
 {
+    if (onlyExtension(path))
+        throw FileError(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
+                                       "len ako .png alebo .svg, napríklad graf.png.")
+                            .arg(path)
+                            .toStdString());
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return Picture::Png;
@@ -29,12 +43,17 @@ Picture pictureFormatOf(const QString& path)
                         .toStdString());
 }
 
-// Loading has drawn the graph as the window does when it loads a file; a selection is then
-// drawn as the window draws a click on the vertex.
-void select(TGraf& graph, const CommandLine& line)
+// Loading has drawn the graph as the window does when it loads a file; fitted positions and
+// a selection are then drawn, the selection as the window draws a click on the vertex.
+void prepare(TGraf& graph, const CommandLine& line)
 {
-    if (!line.selectedVertex)
+    if (line.fitPositions)
+        fitPositions(graph, line.surfaceSize.width(), line.surfaceSize.height());
+    if (!line.selectedVertex) {
+        if (line.fitPositions)
+            graph.Kresli();
         return;
+    }
     const int n = *line.selectedVertex;
     if (n > graph.PocetVrcholov)
         throw UsageError(
@@ -59,7 +78,7 @@ QSize deviceSize(const CommandLine& line)
     return QSize(device(line.surfaceSize.width()), device(line.surfaceSize.height()));
 }
 
-QByteArray pngOf(const CommandLine& line)
+QByteArray pngOf(const CommandLine& line, Outside& outside)
 {
     // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
     // surface's size in logical pixels at the device pixel ratio.
@@ -68,7 +87,9 @@ QByteArray pngOf(const CommandLine& line)
         throw std::bad_alloc();
     QtCanvas canvas(bitmap);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
-    select(*graph, line);
+    prepare(*graph, line);
+    outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
+               graph->PocetVrcholov};
     canvas.finishPainting();
     // The file says how dense its pixels are, so that viewers that heed it show the picture
     // at the surface's size.
@@ -83,7 +104,7 @@ QByteArray pngOf(const CommandLine& line)
     return bytes;
 }
 
-QByteArray svgOf(const CommandLine& line)
+QByteArray svgOf(const CommandLine& line, Outside& outside)
 {
     // The drawings of loading and selecting go to a canvas without a bitmap, which keeps the
     // pen, brush and font they leave; only the last drawing, the picture the window ends up
@@ -91,7 +112,9 @@ QByteArray svgOf(const CommandLine& line)
     QImage none;
     QtCanvas states(none);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
-    select(*graph, line);
+    prepare(*graph, line);
+    outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
+               graph->PocetVrcholov};
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -122,12 +145,21 @@ void drawCommand(const CommandLine& line)
     const QString& output = line.files[1];
     const Picture picture = pictureFormatOf(output);
     QByteArray bytes;
+    Outside outside;
     try {
-        bytes = picture == Picture::Png ? pngOf(line) : svgOf(line);
+        bytes = picture == Picture::Png ? pngOf(line, outside) : svgOf(line, outside);
     } catch (const IntOverflowError& e) {
         throw FileError(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
                             .arg(line.files[0], QString::fromUtf8(e.what()))
                             .toStdString());
     }
     saveBytes(bytes, output);
+    if (outside.count > 0 && !line.fitPositions)
+        warn(QStringLiteral("vrcholy, ktorých kruh nie je celý v obrázku %1x%2: %3 z %4 (voľba "
+                            "--prisposob presunie graf do obrázka).")
+                 .arg(line.surfaceSize.width())
+                 .arg(line.surfaceSize.height())
+                 .arg(outside.count)
+                 .arg(outside.of)
+                 .toStdString());
 }

@@ -1,5 +1,7 @@
 #include "cli/graph_files.h"
 
+#include "cli/console.h"
+#include "cli/file_refusal.h"
 #include "cli/interrupt_shield.h"
 #include "model/graph.h"
 #include "platform/errors.h"
@@ -9,6 +11,9 @@
 #include <QFileInfo>
 
 namespace {
+// The layout engine Graphviz uses unless a graph is too large for it.
+constexpr char usualEngine[] = "neato";
+
 // The file writer's refusal to create a file carries no Slovak text of its own; this
 // program's messages are Slovak, so that one refusal is said again.
 template <class Write>
@@ -20,26 +25,50 @@ void writeOutput(const QString& path, Write&& write)
     try {
         write();
     } catch (const FileError& e) {
-        const std::string unableToCreate = "Unable to create file \"" + toNativePath(path) + "\"";
-        if (e.what() != unableToCreate)
+        if (e.kind() != FileError::Kind::CannotCreate)
             throw;
-        const QFileInfo file(path);
-        const QString why = file.isDir() ? QStringLiteral("je to priečinok")
-                            : file.exists() && !file.isWritable()
-                                ? QStringLiteral("nemáte právo ho prepísať")
-                                : QStringLiteral("do jeho priečinka sa nedá zapisovať");
-        throw FileError(
-            QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.").arg(path, why).toStdString());
+        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
+                            .arg(path, whyNotCreated(path, e.systemError()))
+                            .toStdString());
     }
 }
+
+void warnAboutReading(const QString& path, const ReadReport& report)
+{
+    if (report.roundedWeights > 0)
+        warn(QStringLiteral("v súbore „%1“ sa na celé čísla zaokrúhlili ohodnotenia hrán "
+                            "s desatinnou časťou: %2.")
+                 .arg(path)
+                 .arg(report.roundedWeights)
+                 .toStdString());
+    if (!report.layoutEngine.empty() && report.layoutEngine != usualEngine)
+        warn(QStringLiteral("graf zo súboru „%1“ je veľký, a tak polohy jeho vrcholov "
+                            "rozmiestnil rýchlejší algoritmus Graphviz „%2“ namiesto „%3“.")
+                 .arg(path, QString::fromStdString(report.layoutEngine),
+                      QString::fromLatin1(usualEngine))
+                 .toStdString());
+}
 } // namespace
+
+bool onlyExtension(const QString& path)
+{
+    // Qt takes ".dat" for a file with the extension "dat", the standard library and the
+    // system's conventions for a hidden file named so.
+    const QString name = QFileInfo(path).fileName();
+    return name.size() > 1 && name.lastIndexOf(u'.') == 0;
+}
 
 GraphFormat graphFormatOf(const QString& path)
 {
     if (const std::optional<GraphFormat> format = formatFromFileName(toNativePath(path)))
         return *format;
-    const QString suffix = QFileInfo(path).suffix();
     const QString known = QStringLiteral(".dat, .dot, .gv, .graphml a .json");
+    if (onlyExtension(path))
+        throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
+                                       "grafu: názov „%2“ je len prípona bez mena (poznám %3).")
+                            .arg(path, QFileInfo(path).fileName(), known)
+                            .toStdString());
+    const QString suffix = QFileInfo(path).suffix();
     if (suffix.isEmpty())
         throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
                                        "grafu (poznám %2).")
@@ -51,22 +80,24 @@ GraphFormat graphFormatOf(const QString& path)
                         .toStdString());
 }
 
-std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas)
+std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport* report)
 {
     const GraphFormat format = graphFormatOf(path);
+    ReadReport own;
+    ReadReport& done = report != nullptr ? *report : own;
+    std::unique_ptr<TGraf> graph;
     try {
-        return readGraph(toNativePath(path), format, canvas);
+        graph = readGraph(toNativePath(path), format, canvas, &done);
     } catch (const FileError& e) {
-        // The file reader's refusal to open a file is the other English one.
-        if (e.what() != "Unable to open file \"" + toNativePath(path) + "\"")
+        // The file reader's refusal to open a file is English, as the window shows it.
+        if (e.kind() != FileError::Kind::CannotOpen)
             throw;
-        const QFileInfo file(path);
-        const QString why = !file.exists()       ? QStringLiteral("neexistuje")
-                            : file.isDir()       ? QStringLiteral("je to priečinok")
-                            : !file.isReadable() ? QStringLiteral("nemáte právo ho čítať")
-                                                 : QStringLiteral("nedá sa otvoriť");
-        throw FileError(QStringLiteral("Súbor „%1“ %2.").arg(path, why).toStdString());
+        throw FileError(QStringLiteral("Súbor „%1“ %2.")
+                            .arg(path, whyNotOpened(path, e.systemError()))
+                            .toStdString());
     }
+    warnAboutReading(path, done);
+    return graph;
 }
 
 void saveGraph(const TGraf& graph, const QString& path)

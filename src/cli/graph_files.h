@@ -13,10 +13,14 @@ class TGraf;
 // The files of the commands, named as on the command line. Every failure raises FileError
 // (or RangeError for a value a format cannot carry) with a Slovak message naming the file.
 
+// True for a name that is all extension, such as ".dat": a hidden file without one.
+bool onlyExtension(const QString& path);
 // The exchange format a file's extension names.
 GraphFormat graphFormatOf(const QString& path);
-// Reads a graph in the format its name gives, drawn on `canvas`.
-std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas);
+// Reads a graph in the format its name gives, drawn on `canvas`. What reading changed that
+// the user must know of (rounded weights, a faster layout for a large graph) is said on
+// standard error as a warning; all that reading did goes to `report` when given.
+std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport* report = nullptr);
 // Writes a graph in the format its name gives; an existing file is replaced only by a
 // complete one.
 void saveGraph(const TGraf& graph, const QString& path);

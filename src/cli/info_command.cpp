@@ -55,15 +55,26 @@ std::string infoReport(const QString& path)
     // Nothing is drawn: the canvas of an empty bitmap takes the drawing and paints nothing.
     QImage none;
     QtCanvas canvas(none);
-    const std::unique_ptr<TGraf> graph = openGraph(path, &canvas);
+    ReadReport read;
+    const std::unique_ptr<TGraf> graph = openGraph(path, &canvas, &read);
     const GraphSummary s = summarize(*graph);
 
-    std::string out = "Graf zo súboru „" + path.toStdString() + "“\n";
+    std::string out = "Graf zo súboru „" + visibleText(path.toStdString()) + "“\n";
     out += label("Vrcholy:") + std::to_string(s.vertices) + "\n";
     out += label("Hrany:") + std::to_string(s.edges) + "\n";
     out += label("Ohodnotenia hrán:") + (s.weights ? range(*s.weights) : "žiadne") + "\n";
     out += label("Polohy vrcholov:") +
            (s.x ? "x " + range(*s.x) + ", y " + range(*s.y) : std::string("žiadne")) + "\n";
+    if (read.computedPositions > 0)
+        out += label("Vypočítané polohy:") + std::to_string(read.computedPositions) +
+               (read.layoutEngine.empty()
+                    ? std::string()
+                    : " (rozmiestnil ich Graphviz, algoritmus " + read.layoutEngine + ")") +
+               "\n";
+    if (read.undirected)
+        out += label("Orientácia:") +
+               "neorientovaný súbor: každá hrana medzi dvoma rôznymi vrcholmi je tu dvakrát, "
+               "v oboch smeroch\n";
     appendList(out, "Opakované názvy:", s.repeatedNames, [](const GraphSummary::RepeatedName& r) {
         std::string text = printableName(r.name) + " má vrcholy";
         for (std::size_t i = 0; i < r.positions.size(); ++i)

@@ -1,67 +1,72 @@
 #include "cli/printable_name.h"
 
+#include "platform/utf8.h"
+
 #include <cstdint>
 
 namespace {
-// The length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8Length(std::string_view s)
+// Unicode's bidirectional controls: marks, embeddings, overrides and isolates.
+bool bidiControl(char32_t c)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF; // the allowed range of the second byte
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-    } else
-        return 0;
-    if (s.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
-void appendEscape(std::string& out, std::uint8_t b)
+bool control(char32_t c)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Code points in lower-case hex (\u{1b}), bytes that are not UTF-8 in upper case (\xFF).
+void appendHex(std::string& out, std::uint32_t value, int minimumDigits, const char* digits)
+{
+    std::string reversed;
+    for (; value != 0 || static_cast<int>(reversed.size()) < minimumDigits; value >>= 4)
+        reversed += digits[value & 0xF];
+    out.append(reversed.rbegin(), reversed.rend());
+}
+
+std::string visible(std::string_view text, LineBreaks lineBreaks, bool doubleBackslashes)
+{
+    std::string out;
+    out.reserve(text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p != end) {
+        char32_t c = 0;
+        const int length = utf8Sequence(p, end, c);
+        if (length == 0) {
+            out += "\\x";
+            appendHex(out, *p, 2, "0123456789ABCDEF");
+            ++p;
+            continue;
+        }
+        if (c == '\n' && lineBreaks == LineBreaks::Kept)
+            out += '\n';
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\\' && doubleBackslashes)
+            out += "\\\\";
+        else if (control(c) || bidiControl(c)) {
+            out += "\\u{";
+            appendHex(out, c, 1, "0123456789abcdef");
+            out += '}';
+        } else
+            out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        p += length;
+    }
+    return out;
 }
 } // namespace
 
+std::string visibleText(std::string_view text, LineBreaks lineBreaks)
+{
+    return visible(text, lineBreaks, false);
+}
+
 std::string printableName(std::string_view name)
 {
-    std::string out = "„";
-    while (!name.empty()) {
-        const std::size_t n = utf8Length(name);
-        const auto b = static_cast<std::uint8_t>(name[0]);
-        if (n == 0)
-            appendEscape(out, b);
-        else if (b == '\n')
-            out += "\\n";
-        else if (b == '\t')
-            out += "\\t";
-        else if (b == '\\')
-            out += "\\\\";
-        else if (b < 0x20 || b == 0x7F)
-            appendEscape(out, b);
-        else
-            out.append(name.substr(0, n));
-        name.remove_prefix(n == 0 ? 1 : n);
-    }
-    return out + "“";
+    return "„" + visible(name, LineBreaks::Escaped, true) + "“";
 }

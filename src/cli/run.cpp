@@ -1,8 +1,10 @@
 #include "cli/run.h"
 
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/draw_command.h"
 #include "cli/exit_codes.h"
+#include "cli/fit_positions.h"
 #include "cli/graph_files.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
@@ -12,33 +14,18 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include <cstdio>
 #include <new>
 #include <string>
 
 namespace {
-void print(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
-
-void print(std::FILE* stream, const QString& text)
-{
-    print(stream, text.toStdString());
-}
-
-void complain(const std::string& what)
-{
-    print(stderr, "rhk31-graf: " + what + "\n");
-}
-
 void convertCommand(const CommandLine& line)
 {
     // The graph is never shown; a canvas without a bitmap takes its drawing.
     QImage none;
     QtCanvas canvas(none);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
+    if (line.fitPositions)
+        fitPositions(*graph, line.surfaceSize.width(), line.surfaceSize.height());
     saveGraph(*graph, line.files[1]);
 }
 
@@ -46,13 +33,13 @@ int run(const CommandLine& line)
 {
     switch (line.action) {
     case CommandLine::Action::Help:
-        print(stdout, helpText());
+        printOut(helpText().toStdString());
         break;
     case CommandLine::Action::Version:
-        print(stdout, versionLine());
+        printOut(versionLine().toStdString());
         break;
     case CommandLine::Action::Info:
-        print(stdout, infoReport(line.files[0]));
+        printOut(infoReport(line.files[0]));
         break;
     case CommandLine::Action::Convert:
         // The output's format is known before the input is read.
@@ -73,7 +60,7 @@ int runCommandLine()
         return run(parseCommandLine(QCoreApplication::arguments()));
     } catch (const UsageError& e) {
         complain(e.what());
-        print(stderr, helpHint());
+        printErr(helpHint().toStdString());
         return exitUsage;
     } catch (const std::bad_alloc&) {
         complain("Nedostatok pamäte.");

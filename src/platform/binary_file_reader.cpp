@@ -10,17 +10,24 @@
 
 namespace {
 constexpr std::size_t bufferSize = 64 * 1024;
+
+std::string unableToOpen(const std::string& path)
+{
+    return "Unable to open file \"" + path + "\"";
 }
+} // namespace
 
 BinaryFileReader::BinaryFileReader(std::string path) : path_(std::move(path))
 {
     // Non-blocking only for the open itself, so that a named pipe cannot make it wait.
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0)
+        throw FileError(unableToOpen(path_), FileError::Kind::CannotOpen, errno);
     struct stat info = {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        throw FileError("Unable to open file \"" + path_ + "\"");
+    const int error = ::fstat(fd_, &info) != 0 ? errno : 0;
+    if (error != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd_);
+        throw FileError(unableToOpen(path_), FileError::Kind::CannotOpen, error);
     }
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     buffer_ = std::make_unique<unsigned char[]>(bufferSize);

@@ -10,8 +10,9 @@
 class BinaryFileReader
 {
 public:
-    // Opens `path` for reading. Raises FileError "Unable to open file "<path>"" when it
-    // cannot be opened or is not a regular file (a folder, a pipe, a device).
+    // Opens `path` for reading. Raises FileError "Unable to open file "<path>"" of the kind
+    // CannotOpen when it cannot be opened (with the system's errno) or is not a regular file
+    // (a folder, a pipe, a device; errno 0).
     explicit BinaryFileReader(std::string path);
     ~BinaryFileReader();
     BinaryFileReader(const BinaryFileReader&) = delete;

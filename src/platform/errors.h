@@ -33,8 +33,28 @@ public:
 };
 
 // A file could not be opened, created, read or written, or its content is not a graph.
+// The kind says which of the first two it was, so that a caller may tell the user why in its
+// own words; the message stays what the window shows.
 class FileError : public ProgramError
 {
 public:
-    using ProgramError::ProgramError;
+    enum class Kind {
+        Other,        // the message says all there is
+        CannotOpen,   // the file could not be opened for reading
+        CannotCreate, // the file could not be created or replaced
+    };
+
+    explicit FileError(const std::string& what, Kind kind = Kind::Other, int systemError = 0)
+        : ProgramError(what), kind_(kind), systemError_(systemError)
+    {
+    }
+
+    Kind kind() const noexcept { return kind_; }
+    // The errno the system gave, or 0 where the file was refused for what it is (not a
+    // regular file) rather than by the system.
+    int systemError() const noexcept { return systemError_; }
+
+private:
+    Kind kind_;
+    int systemError_;
 };

@@ -1,5 +1,6 @@
 #include "platform/link_target.h"
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <sys/stat.h>
@@ -30,8 +31,10 @@ std::optional<std::string> fileBehindLinks(std::string path)
         // be searched) is where the opening would stop; creating the file reports it.
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
-        if (!followed(path, info))
+        if (!followed(path, info)) {
+            errno = EACCES;
             return std::nullopt;
+        }
         char link[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
         if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link)
@@ -41,5 +44,6 @@ std::optional<std::string> fileBehindLinks(std::string path)
         path = next.is_absolute() ? next.string()
                                   : (std::filesystem::path(path).parent_path() / next).string();
     }
+    errno = ELOOP;
     return std::nullopt;
 }

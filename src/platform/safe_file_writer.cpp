@@ -17,9 +17,10 @@
 namespace {
 constexpr int creationAttempts = 100;
 
-std::string unableToCreate(const std::string& target)
+FileError unableToCreate(const std::string& target, int systemError)
 {
-    return "Unable to create file \"" + target + "\"";
+    return FileError("Unable to create file \"" + target + "\"", FileError::Kind::CannotCreate,
+                     systemError);
 }
 
 std::string folderOf(const std::string& path)
@@ -72,7 +73,7 @@ SafeFileWriter::SafeFileWriter(std::string target)
 {
     const std::optional<std::string> behindLinks = fileBehindLinks(name_);
     if (!behindLinks)
-        throw FileError(unableToCreate(name_));
+        throw unableToCreate(name_, errno);
     target_ = *behindLinks;
 
     // An existing file is opened for writing, not cut, to learn whether the user may write
@@ -81,19 +82,21 @@ SafeFileWriter::SafeFileWriter(std::string target)
     struct stat old = {};
     if (::stat(target_.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
-            throw FileError(unableToCreate(name_));
+            throw unableToCreate(name_, 0);
         existing = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (existing < 0)
-            throw FileError(unableToCreate(name_));
-        if (::fstat(existing, &old) != 0 || !S_ISREG(old.st_mode)) {
+            throw unableToCreate(name_, errno);
+        const int error = ::fstat(existing, &old) != 0 ? errno : 0;
+        if (error != 0 || !S_ISREG(old.st_mode)) {
             ::close(existing);
-            throw FileError(unableToCreate(name_));
+            throw unableToCreate(name_, error);
         }
         existed_ = true;
     }
 
     const std::string folder = folderOf(target_);
     fd_ = existed_ && nameProtected(folder, old) ? -1 : createTemporary(folder);
+    const int creationError = errno;
     if (fd_ >= 0) {
         if (existing >= 0) {
             keepOwnerAndMode(fd_, old);
@@ -106,7 +109,7 @@ SafeFileWriter::SafeFileWriter(std::string target)
         fd_ = existing;
         inPlace_ = true;
     } else {
-        throw FileError(unableToCreate(name_));
+        throw unableToCreate(name_, creationError);
     }
 }
 

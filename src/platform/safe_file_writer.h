@@ -21,9 +21,10 @@
 class SafeFileWriter
 {
 public:
-    // Raises FileError "Unable to create file "<target>"" when the target is not a regular
-    // file, may not be written, lies behind a loop of links, or is new and its folder takes
-    // no new file.
+    // Raises FileError "Unable to create file "<target>"" of the kind CannotCreate when the
+    // target is not a regular file (errno 0), may not be written, lies behind a loop of links
+    // (ELOOP) or a link another user planted in a shared folder (EACCES), or is new and its
+    // folder takes no new file (the system's errno).
     explicit SafeFileWriter(std::string target);
     // Without a commit, discards everything written.
     ~SafeFileWriter();

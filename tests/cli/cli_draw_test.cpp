@@ -68,6 +68,7 @@ struct DrawCase
     QSize size;
     int selected; // 0: none
     double ratio; // device pixels to a logical one
+    int outside;  // vertices whose circle the surface does not wholly show
 };
 
 // Test names say the case; gtest prints the parameter by it too.
@@ -101,7 +102,16 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
     const CliResult r = runCli(arguments);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.isEmpty());
+    // Positions are drawn as read; those the surface cuts off are counted in a warning.
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              c.outside == 0
+                  ? QString()
+                  : QStringLiteral("rhk31-graf: varovanie: vrcholy, ktorých kruh nie je celý v "
+                                   "obrázku %1x%2: %3 z 8 (voľba --prisposob presunie graf do "
+                                   "obrázka).\n")
+                        .arg(c.size.width())
+                        .arg(c.size.height())
+                        .arg(c.outside));
 
     // The window: load the file with its button, select by a click, then set the surface's
     // ratio and size.
@@ -131,16 +141,15 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
               qRound(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * c.ratio));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliDrawLikeWindow,
-                         ::testing::Values(DrawCase{"defaultSize", QSize(706, 493), 0, 1},
-                                           DrawCase{"defaultSizeSelected", QSize(706, 493), 2, 1},
-                                           DrawCase{"smallSelectedLoop", QSize(300, 200), 6, 1},
-                                           DrawCase{"largeSelectedFar", QSize(1000, 700), 7, 1},
-                                           DrawCase{"ratio2Selected", QSize(706, 493), 1, 2},
-                                           DrawCase{"ratio1_5Selected", QSize(401, 301), 6, 1.5}),
-                         [](const ::testing::TestParamInfo<DrawCase>& param) {
-                             return param.param.what;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliDrawLikeWindow,
+    ::testing::Values(DrawCase{"defaultSize", QSize(706, 493), 0, 1, 1},
+                      DrawCase{"defaultSizeSelected", QSize(706, 493), 2, 1, 1},
+                      DrawCase{"smallSelectedLoop", QSize(300, 200), 6, 1, 6},
+                      DrawCase{"largeSelectedFar", QSize(1000, 700), 7, 1, 0},
+                      DrawCase{"ratio2Selected", QSize(706, 493), 1, 2, 1},
+                      DrawCase{"ratio1_5Selected", QSize(401, 301), 6, 1.5, 6}),
+    [](const ::testing::TestParamInfo<DrawCase>& param) { return param.param.what; });
 
 class CliDraw : public CliTest
 {

@@ -9,6 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Failed comparisons of texts show them as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // rhk31-graf run as a child process, as a user runs it: no display, no platform chosen.
 struct CliResult
 {

@@ -60,9 +60,43 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ratioZero", {"nakresli", "g.dat", "o.png", "--mierka", "0"}},
         UsageCase{"ratioNotNumber", {"nakresli", "g.dat", "o.png", "--mierka", "dva"}},
         UsageCase{"ratioTooLarge", {"nakresli", "g.dat", "o.png", "--mierka", "9"}},
+        UsageCase{"ratioTiny", {"nakresli", "g.dat", "o.png", "--mierka", "1e-300"}},
+        UsageCase{"ratioBelowAQuarter", {"nakresli", "g.dat", "o.png", "--mierka", "0,2"}},
+        UsageCase{"fitOnInfo", {"info", "g.dat", "--prisposob"}},
+        UsageCase{"fitWithValue", {"preved", "g.dat", "o.dat", "--prisposob=1"}},
+        UsageCase{"sizeOnConvertWithoutFit", {"preved", "g.dat", "o.dat", "--rozmer", "10x10"}},
+        UsageCase{"ratioOnConvertWithFit",
+                  {"preved", "g.dat", "o.dat", "--prisposob", "--mierka", "2"}},
         UsageCase{"ratioTimesSizeTooLarge",
                   {"nakresli", "g.dat", "o.png", "--rozmer", "9000x10", "--mierka", "2"}}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return param.param.what; });
+
+// The message gives the range, and a ratio is shown with every digit it needs.
+TEST_F(CliTest, ratioMessages_giveTheRangeAndTheRatioAsGiven)
+{
+    write(QStringLiteral("g.dat"), worked37);
+    struct Case
+    {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--mierka", "1e-300"},
+         QStringLiteral("--mierka „1e-300“: čakám pomer pixelov zariadenia, číslo od 0,25 do 8, "
+                        "napríklad 2 alebo 1,5.")},
+        {{"--rozmer", "16384x10", "--mierka", "1.0000001"},
+         QStringLiteral("--rozmer 16384x10 v mierke 1,0000001 dáva obrázok širší alebo vyšší "
+                        "ako 16384 pixelov.")},
+    };
+    for (const Case& c : cases) {
+        const CliResult r =
+            runCli(QStringList{"nakresli", path("g.dat"), path("o.png")} + c.arguments);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(
+            QString::fromUtf8(r.err).startsWith(QStringLiteral("rhk31-graf: %1\n").arg(c.message)))
+            << r.err.toStdString();
+    }
+}
 
 TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
 {
