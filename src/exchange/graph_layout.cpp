@@ -62,8 +62,10 @@ Box targetBox(const CollectedGraph& collected)
         if (collected.placed[i])
             placed.add(collected.coordinates[2 * i], collected.coordinates[2 * i + 1]);
     }
-    const double width = surfaceWidth - 2 * margin;
-    const double height = surfaceHeight - 2 * margin;
+    // The generators' box: centres from the margin to one pixel short of the margin from the
+    // far edge (Random(W - 2 * margin) + margin), as rhk31-graf --prisposob fits them too.
+    const double width = surfaceWidth - 2 * margin - 1;
+    const double height = surfaceHeight - 2 * margin - 1;
     if (!std::isfinite(placed.minX))
         return {margin, margin + width, margin, margin + height};
     const double growX = std::max(0.0, width - (placed.maxX - placed.minX)) / 2;
