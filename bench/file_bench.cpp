@@ -1,5 +1,6 @@
 // Writing and reading graph files of 100,000 vertices / 1,000,000 edges and ten times that,
-// in the program's .dat and in each exchange format (DOT, GraphML, JSON: the first argument).
+// in the program's .dat and in each exchange format (DOT, GraphML, JSON, GEXF: the first
+// argument).
 // Run one case alone to read its peak memory, e.g.
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
 //   rhk31_bench --benchmark_filter='BM_ReadFormat/3/100000/'
@@ -7,7 +8,6 @@
 
 #include "exchange/dot_readers.h"
 #include "exchange/graph_exchange.h"
-#include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
@@ -156,7 +156,7 @@ void BM_Nacitaj(benchmark::State& state)
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
-const char* const formatNames[] = {"dat", "dot", "graphml", "json"};
+const char* const formatNames[] = {"dat", "dot", "graphml", "json", "gexf"};
 
 GraphFormat formatOf(const benchmark::State& state)
 {
@@ -227,7 +227,7 @@ void BM_DotParse(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
-// The quick DOT, JSON or GraphML reader alone, on the file's text in memory: the part of
+// The quick DOT or JSON reader alone, on the file's text in memory: the part of
 // BM_ReadFormat that is the format's, without reading the file, making the graph and drawing.
 void BM_ParseFormat(benchmark::State& state)
 {
@@ -240,9 +240,7 @@ void BM_ParseFormat(benchmark::State& state)
                               std::istreambuf_iterator<char>());
     for (auto _ : state) {
         std::optional<CollectedGraph> graph =
-            formatOf(state) == GraphFormat::Json  ? readPlainJson(content)
-            : formatOf(state) == GraphFormat::Dot ? readPlainDot(content)
-                                                  : readPlainGraphML(content);
+            formatOf(state) == GraphFormat::Json ? readPlainJson(content) : readPlainDot(content);
         if (!graph)
             state.SkipWithError("the quick reader gave up");
         benchmark::DoNotOptimize(graph);
@@ -256,7 +254,8 @@ void BM_ParseFormat(benchmark::State& state)
 
 void formatSizes(benchmark::internal::Benchmark* b)
 {
-    for (const GraphFormat f : {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json}) {
+    for (const GraphFormat f :
+         {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json, GraphFormat::Gexf}) {
         b->Args({static_cast<std::int64_t>(f), 100000, 1000000});
         b->Args({static_cast<std::int64_t>(f), 1000000, 10000000});
     }
@@ -268,8 +267,6 @@ BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_ParseFormat)
     ->Args({static_cast<std::int64_t>(GraphFormat::Dot), 100000, 1000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Dot), 1000000, 10000000})
-    ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 100000, 1000000})
-    ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 1000000, 10000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Json), 100000, 1000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Json), 1000000, 10000000})
     ->Unit(benchmark::kMillisecond)

@@ -39,7 +39,7 @@ GraphFormat graphFormatOf(const QString& path)
     if (const std::optional<GraphFormat> format = formatFromFileName(toNativePath(path)))
         return *format;
     const QString suffix = QFileInfo(path).suffix();
-    const QString known = QStringLiteral(".dat, .dot, .gv, .graphml a .json");
+    const QString known = QStringLiteral(".dat, .dot, .gv, .graphml, .gexf a .json");
     if (suffix.isEmpty())
         throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
                                        "grafu (poznám %2).")

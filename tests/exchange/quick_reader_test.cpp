@@ -1,10 +1,9 @@
-// The quick readers of JSON, GraphML and DOT read what the general readers read, exactly, or
+// The quick readers of JSON and DOT read what the general readers read, exactly, or
 // give up and leave the file to them: they never read a file the general reader refuses, and
-// they do read our own files (and networkx's JSON and GraphML).
+// they do read our own files (and networkx's JSON).
 
 #include "exchange/dot_readers.h"
 #include "exchange/graph_exchange.h"
-#include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "exchange/sample_graphs.h"
 #include "exchange/vertex_ids.h"
@@ -42,8 +41,6 @@ std::optional<CollectedGraph> readQuick(GraphFormat format, const std::string& c
     switch (format) {
     case GraphFormat::Json:
         return readPlainJson(content);
-    case GraphFormat::GraphML:
-        return readPlainGraphML(content);
     default:
         return readPlainDot(content);
     }
@@ -67,8 +64,6 @@ std::optional<SampleGraph> readGeneral(GraphFormat format, const std::string& co
         switch (format) {
         case GraphFormat::Json:
             return readAnyJson(content, "graf.json", canvas);
-        case GraphFormat::GraphML:
-            return readAnyGraphML(content, "graf.graphml", canvas);
         default:
             return readAnyDot(content, "graf.dot", canvas);
         }
@@ -125,51 +120,6 @@ const std::string networkxJson =
     R"( [{"weight": 7, "source": 0, "target": 1, "key": 0}, {"weight": 2, "source": 0, "target":)"
     R"( 1, "key": 1}, {"weight": 1, "source": 1, "target": 1, "key": 0}]})";
 
-const std::string networkxGraphML = R"(<?xml version='1.0' encoding='utf-8'?>
-<graphml xmlns="http://graphml.graphdrawing.org/xmlns" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://graphml.graphdrawing.org/xmlns http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd">
-  <key id="d3" for="edge" attr.name="weight" attr.type="long" />
-  <key id="d2" for="node" attr.name="y" attr.type="long" />
-  <key id="d1" for="node" attr.name="x" attr.type="long" />
-  <key id="d0" for="node" attr.name="name" attr.type="string" />
-  <graph edgedefault="directed">
-    <node id="0">
-      <data key="d0">a&amp;b &lt;c&gt;</data>
-      <data key="d1">1</data>
-      <data key="d2">2</data>
-    </node>
-    <node id="1">
-      <data key="d0">é😀</data>
-      <data key="d1">-3</data>
-      <data key="d2">4</data>
-    </node>
-    <edge source="0" target="1" id="0">
-      <data key="d3">7</data>
-    </edge>
-    <edge source="0" target="1" id="1">
-      <data key="d3">2</data>
-    </edge>
-    <edge source="1" target="1" id="0">
-      <data key="d3">1</data>
-    </edge>
-  </graph>
-</graphml>
-)";
-
-const std::string keys =
-    R"(<key id="x" attr.name="x"/><key id="y" attr.name="y"/><key id="w" attr.name="weight"/>)"
-    R"(<key id="l" attr.name="label"/>)";
-
-std::string graphml(const std::string& body, const std::string& head = "<?xml version=\"1.0\"?>")
-{
-    return head + "<graphml>" + keys + "<graph>" + body + "</graph></graphml>";
-}
-
-std::string node(const std::string& id, const std::string& more = "")
-{
-    return "<node id=\"" + id + "\"><data key=\"x\">1</data><data key=\"y\">2</data>" + more +
-           "</node>";
-}
-
 // A file in our DOT writer's layout, from its node and edge lines (without the tab and ';').
 std::string dot(const std::vector<std::string>& lines, const std::string& head = "digraph {\n")
 {
@@ -200,8 +150,6 @@ const QuickCase cases[] = {
      jsonNodes(R"({"id": 0, "name": ")" + feff + R"(", "x": 1, "y": 2}, {"id": 1, "name": ")" +
                feff + "a" + feff + R"(", "x": 3, "y": 4})"),
      Expect::Quick},
-    {"GraphMLNameOpeningWithFeff", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\">" + feff + "b</data>")), Expect::Quick},
     {"DotNameOpeningWithFeff", GraphFormat::Dot, dot({dotNode(1, feff + "a")}), Expect::Quick},
     {"JsonStringIdsOutOfOrder", GraphFormat::Json,
      jsonNodes(
@@ -252,61 +200,6 @@ const QuickCase cases[] = {
     {"JsonGarbageAfter", GraphFormat::Json, jsonNodes(ab) + " x", Expect::Refused},
     {"JsonLinksNotArray", GraphFormat::Json, jsonNodes(ab, R"(, "links": {})"), Expect::Refused},
     {"JsonRootArray", GraphFormat::Json, "[" + ab + "]", Expect::Refused},
-
-    {"GraphMLNetworkx", GraphFormat::GraphML, networkxGraphML, Expect::Quick},
-    {"GraphMLEdgeBeforeItsNodes", GraphFormat::GraphML,
-     graphml(R"(<edge source="b" target="a"><data key="w">3</data></edge>)" + node("a") +
-             node("b")),
-     Expect::Quick},
-    {"GraphMLLabelDefaultsCommentsAndReferences", GraphFormat::GraphML,
-     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<!-- made by hand -->"
-     "<graphml><key id=\"x\" attr.name=\"x\"><default> 5 </default></key>"
-     "<key id=\"y\" attr.name=\"y\"/><key id=\"l\" attr.name=\"label\"/><graph>"
-     "<node id=\"n1\"><data key=\"y\">+2</data><data key=\"l\">a&#x10D;&#269;&quot;]\r\nb</data>"
-     "<desc>ignored <b>too</b></desc></node><node id='q'><data key='y'>0</data></node>"
-     "</graph></graphml>\n<!-- end -->\n",
-     Expect::Quick},
-    {"GraphMLPrefixedElements", GraphFormat::GraphML,
-     "<g:graphml xmlns:g=\"urn:g\"><g:key id=\"x\" attr.name=\"x\"/><g:key id=\"y\" "
-     "attr.name=\"y\"/><g:graph><g:node id=\"a\"><g:data key=\"x\">1</g:data><g:data "
-     "key=\"y\">2</g:data></g:node></g:graph></g:graphml>",
-     Expect::Quick},
-    {"GraphMLNestedNodesSkipped", GraphFormat::GraphML,
-     graphml(node("a", "<graph>" + node("inner") + "</graph>") +
-             R"(<edge source="a" target="a"><graph>)" + node("b") + "</graph></edge>"),
-     Expect::Quick},
-    {"GraphMLEntityInAttribute", GraphFormat::GraphML, graphml(node("a&amp;b")), Expect::General},
-    {"GraphMLCdata", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\"><![CDATA[x]]></data>")), Expect::General},
-    {"GraphMLDataWithElements", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\">a<b/>c</data>")), Expect::General},
-    {"GraphMLDoctype", GraphFormat::GraphML,
-     "<?xml version=\"1.0\"?><!DOCTYPE graphml><graphml>" + keys + "<graph>" + node("a") +
-         "</graph></graphml>",
-     Expect::General},
-    {"GraphMLDecimalCoordinate", GraphFormat::GraphML,
-     graphml("<node id=\"a\"><data key=\"x\">10.0</data><data key=\"y\">2</data></node>"),
-     Expect::General},
-    {"GraphMLMismatchedTag", GraphFormat::GraphML, graphml(node("a") + "</node>"), Expect::Refused},
-    {"GraphMLTruncated", GraphFormat::GraphML, graphml(node("a")).substr(0, 120), Expect::Refused},
-    {"GraphMLDuplicateAttribute", GraphFormat::GraphML,
-     graphml(R"(<node id="a" id="b"><data key="x">1</data><data key="y">2</data></node>)"),
-     Expect::Refused},
-    {"GraphMLUndeclaredPrefix", GraphFormat::GraphML, graphml(node("a", "<y:Shape/>")),
-     Expect::Refused},
-    {"GraphMLUndefinedEntity", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\">&nbsp;</data>")), Expect::Refused},
-    {"GraphMLControlCharacter", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\">\x01</data>")), Expect::Refused},
-    {"GraphMLCdataEndInText", GraphFormat::GraphML,
-     graphml(node("a", "<data key=\"l\">]]></data>")), Expect::Refused},
-    {"GraphMLTwoRoots", GraphFormat::GraphML, graphml(node("a")) + "<graphml/>", Expect::Refused},
-    {"GraphMLDuplicateId", GraphFormat::GraphML, graphml(node("a") + node("a")), Expect::Refused},
-    {"GraphMLUnknownNode", GraphFormat::GraphML,
-     graphml(node("a") + R"(<edge source="a" target="b"/>)"), Expect::Refused},
-    {"GraphMLNoX", GraphFormat::GraphML, graphml(R"(<node id="a"><data key="y">2</data></node>)"),
-     Expect::Refused},
-    {"GraphMLOtherRoot", GraphFormat::GraphML, "<svg/>", Expect::Refused},
 
     {"DotEscapedNames", GraphFormat::Dot,
      dot({dotNode(1, R"(Žltý \"kôň\")"), dotNode(2, R"(končí lomkou\\)"), dotNode(3, R"(\\)"),
@@ -385,17 +278,14 @@ TEST_P(QuickOwnFile, readsQuicklyAsTheGeneralReader)
     EXPECT_EQ(readGeneral(format, content), sample.graph);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, QuickOwnFile,
-    ::testing::Combine(::testing::Values(GraphFormat::Json, GraphFormat::GraphML, GraphFormat::Dot),
-                       ::testing::ValuesIn(sampleGraphs())),
-    [](const auto& param) {
-        const GraphFormat format = std::get<0>(param.param);
-        return std::string(format == GraphFormat::Json      ? "json_"
-                           : format == GraphFormat::GraphML ? "graphml_"
-                                                            : "dot_") +
-               std::get<1>(param.param).label;
-    });
+INSTANTIATE_TEST_SUITE_P(Samples, QuickOwnFile,
+                         ::testing::Combine(::testing::Values(GraphFormat::Json, GraphFormat::Dot),
+                                            ::testing::ValuesIn(sampleGraphs())),
+                         [](const auto& param) {
+                             const GraphFormat format = std::get<0>(param.param);
+                             return std::string(format == GraphFormat::Json ? "json_" : "dot_") +
+                                    std::get<1>(param.param).label;
+                         });
 
 TEST(VertexIds, countedIdsAndOthersAreFoundAndTakenOnce)
 {

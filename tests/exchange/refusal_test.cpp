@@ -132,10 +132,10 @@ const ReadCase readCases[] = {
     {"JsonNoX", GraphFormat::Json, "json", R"({"nodes": [{"id": 1, "y": 0}]})",
      "JSON: vrchol 1 nemá súradnicu „x“."},
     {"GraphMLNotXml", GraphFormat::GraphML, "graphml", "<graphml><graph></graphml>",
-     "GraphML: XML nie je správne utvorené na riadku 1, v stĺpci 26: Opening and ending tag "
-     "mismatch."},
+     "GraphML: XML nie je správne utvorené na riadku 1, v stĺpci 19: koncová značka nezodpovedá "
+     "začiatočnej."},
     {"GraphMLTruncated", GraphFormat::GraphML, "graphml", graphmlHead + graphmlNode,
-     "GraphML: XML sa končí predčasne na riadku 1, v stĺpci 263: Premature end of document."},
+     "GraphML: XML sa končí predčasne na riadku 1, v stĺpci 264."},
     {"GraphMLOtherRoot", GraphFormat::GraphML, "graphml", "<svg/>",
      "GraphML: koreňový prvok nie je <graphml>."},
     {"GraphMLXTooLarge", GraphFormat::GraphML, "graphml",
