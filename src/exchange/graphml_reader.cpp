@@ -2,7 +2,11 @@
 // "label", else "name", else the text of yEd's first y:NodeLabel, else its id; its position
 // the data "x" and "y" (numbers; fractions rounded), else the centre of yEd's y:Geometry,
 // else none (it is laid out). An edge's weight is its data "weight" (rounded), else 1. Keys
-// are found by their attr.name (networkx calls its keys d0, d1, ...).
+// are found by their attr.name (networkx calls its keys d0, d1, ...). An edge goes both ways
+// when the graph's edgedefault is "undirected" and the edge does not say directed="true", or
+// when it says directed="false". y is taken as written: Gephi's export points its y axis up,
+// but nothing in the file tells Gephi's from networkx's, igraph's or yEd's, whose y points
+// down as ours does.
 
 #include "exchange/exchange_formats.h"
 #include "exchange/xml_graph_reader.h"

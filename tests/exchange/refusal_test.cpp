@@ -59,6 +59,10 @@ const WriteCase writeCases[] = {
      "obsahuje znak U+0001, ktorý formát GraphML nedokáže zapísať."},
     {"GraphMLNul", GraphFormat::GraphML, "graphml", std::string("\0", 1),
      "obsahuje znak U+0000, ktorý formát GraphML nedokáže zapísať."},
+    {"GexfControl", GraphFormat::Gexf, "gexf", std::string("a\x1F", 2),
+     "obsahuje znak U+001F, ktorý formát GEXF nedokáže zapísať."},
+    {"GexfBadUtf8", GraphFormat::Gexf, "gexf", "\xC3(",
+     "nie je platný text UTF-8, formát GEXF ho nedokáže zapísať."},
     {"DotBadUtf8", GraphFormat::Dot, "dot", "\xFF",
      "nie je platný text UTF-8, formát DOT ho nedokáže zapísať."},
     {"DotNul", GraphFormat::Dot, "dot", std::string("a\0b", 3),
@@ -228,6 +232,11 @@ const UndrawableCase undrawableCases[] = {
          "</node></graph></graphml>",
      graphmlHead + R"(<node id="a"><data key="d0">1073741824</data><data key="d1">0</data>)" +
          "</node></graph></graphml>"},
+    {"Gexf", GraphFormat::Gexf, "gexf",
+     R"(<gexf><graph><nodes><node id="a"><position x="1073741823" y="0"/></node></nodes>)"
+     "</graph></gexf>",
+     R"(<gexf><graph><nodes><node id="a"><position x="1073741824" y="0"/></node></nodes>)"
+     "</graph></gexf>"},
     {"Dot", GraphFormat::Dot, "dot", R"(digraph { a [pos="1073741823,0!"] })",
      R"(digraph { a [pos="1073741824,0!"] })"},
 };
