@@ -33,7 +33,7 @@ std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
     }
     auto graph = buildCollectedGraph(graph_, path_, canvas, report);
     if (mixed && report != nullptr)
-        report->undirected = true;
+        report->undirected = std::find(bothWays_.begin(), bothWays_.end(), true) != bothWays_.end();
     return graph;
 }
 

@@ -177,6 +177,11 @@ const ReadCase readCases[] = {
      graphml(node("a", "<graph>" + node("inner") + "</graph>") +
              R"(<edge source="a" target="a"><graph>)" + node("b") + "</graph></edge>"),
      {{"a", 1, 2, {{1, 1}}}}},
+    {"GraphMLEveryEdgeDirectedInAnUndirectedGraph",
+     GraphFormat::GraphML,
+     graphml(node("a") + node("b") + R"(<edge source="a" target="b" directed="true"/>)",
+             R"( edgedefault="undirected")"),
+     {{"a", 1, 2, {{2, 1}}}, {"b", 1, 2, {}}}},
     {"GraphMLFractionsRounded",
      GraphFormat::GraphML,
      graphml(R"(<node id="a"><data key="x">-2.5</data><data key="y">1e2</data></node>)"
