@@ -80,7 +80,7 @@ std::int64_t XmlHandler::line() const
 class XmlParse
 {
 public:
-    XmlParse(XmlHandler& handler)
+    explicit XmlParse(XmlHandler& handler)
         : handler_(handler), parser_(XML_ParserCreateNS(nullptr, namespaceSeparator))
     {
         if (parser_ == nullptr)
