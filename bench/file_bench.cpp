@@ -1,5 +1,5 @@
 // Writing and reading graph files of 10,000 vertices / 100,000 edges, ten and a hundred times
-// that, in the program's .dat and in each exchange format (DOT, GraphML, JSON: the first
+// that, in the program's .dat and in each exchange format (DOT, GraphML, JSON, GEXF: the first
 // argument).
 // Run one case alone to read its peak memory, e.g.
 //   rhk31_bench --benchmark_filter='BM_Nacitaj/100000/'
@@ -7,7 +7,6 @@
 // (the peak_rss_MB counter is the whole process's peak so far).
 
 #include "exchange/graph_exchange.h"
-#include "exchange/graphml_readers.h"
 #include "exchange/json_readers.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
@@ -156,7 +155,7 @@ void BM_Nacitaj(benchmark::State& state)
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
     state.counters["peak_rss_MB"] = peakRssMegabytes();
 }
-const char* const formatNames[] = {"dat", "dot", "graphml", "json"};
+const char* const formatNames[] = {"dat", "dot", "graphml", "json", "gexf"};
 
 GraphFormat formatOf(const benchmark::State& state)
 {
@@ -227,7 +226,7 @@ void BM_DotParse(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
-// The quick JSON or GraphML reader alone, on the file's text in memory: the part of
+// The quick JSON reader alone, on the file's text in memory: the part of
 // BM_ReadFormat that is the format's, without reading the file, making the graph and drawing.
 void BM_ParseFormat(benchmark::State& state)
 {
@@ -239,9 +238,7 @@ void BM_ParseFormat(benchmark::State& state)
     const std::string content((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     for (auto _ : state) {
-        std::optional<CollectedGraph> graph = formatOf(state) == GraphFormat::Json
-                                                  ? readPlainJson(content)
-                                                  : readPlainGraphML(content);
+        std::optional<CollectedGraph> graph = readPlainJson(content);
         if (!graph)
             state.SkipWithError("the quick reader gave up");
         benchmark::DoNotOptimize(graph);
@@ -255,7 +252,8 @@ void BM_ParseFormat(benchmark::State& state)
 
 void formatSizes(benchmark::internal::Benchmark* b)
 {
-    for (const GraphFormat f : {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json}) {
+    for (const GraphFormat f :
+         {GraphFormat::Dot, GraphFormat::GraphML, GraphFormat::Json, GraphFormat::Gexf}) {
         b->Args({static_cast<std::int64_t>(f), 10000, 100000});
         b->Args({static_cast<std::int64_t>(f), 100000, 1000000});
         b->Args({static_cast<std::int64_t>(f), 1000000, 10000000});
@@ -266,8 +264,6 @@ void formatSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_WriteFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseFormat)
-    ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 100000, 1000000})
-    ->Args({static_cast<std::int64_t>(GraphFormat::GraphML), 1000000, 10000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Json), 100000, 1000000})
     ->Args({static_cast<std::int64_t>(GraphFormat::Json), 1000000, 10000000})
     ->Unit(benchmark::kMillisecond)

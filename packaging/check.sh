@@ -17,9 +17,9 @@ done
 test -x "$stage/usr/bin/rhk31"
 test -x "$stage/usr/bin/rhk31-graf"
 test -f "$stage/usr/share/man/man1/rhk31-graf.1.gz"
-# The command-line program's libraries, found by dpkg-shlibdeps: Qt SVG and Graphviz.
+# The command-line program's libraries, found by dpkg-shlibdeps: Qt SVG, Graphviz and expat.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6svg6 libcgraph6 libgvc6; do
+for library in libqt6svg6 libcgraph6 libgvc6 libexpat1; do
     grep -q "\b$library\b" <<<"$depends" || { echo "Depends lacks $library" >&2; exit 1; }
 done
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"

@@ -62,7 +62,7 @@ GraphFormat graphFormatOf(const QString& path)
 {
     if (const std::optional<GraphFormat> format = formatFromFileName(toNativePath(path)))
         return *format;
-    const QString known = QStringLiteral(".dat, .dot, .gv, .graphml a .json");
+    const QString known = QStringLiteral(".dat, .dot, .gv, .graphml, .gexf a .json");
     if (onlyExtension(path))
         throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
                                        "grafu: názov „%2“ je len prípona bez mena (poznám %3).")

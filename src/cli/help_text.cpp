@@ -17,6 +17,7 @@ QString helpText()
         "  .dat        binárny súbor grafu programu RHK31\n"
         "  .dot, .gv   Graphviz DOT\n"
         "  .graphml    GraphML\n"
+        "  .gexf       GEXF (ako ho píše Gephi)\n"
         "  .json       node-link JSON (ako ho píše networkx)\n"
         "\n"
         "Voľby príkazu nakresli:\n"

@@ -15,5 +15,8 @@ void writeDot(const TGraf& graph, const std::string& path);
 std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas, ReadReport* report);
 void writeGraphML(const TGraf& graph, const std::string& path);
 
+std::unique_ptr<TGraf> readGexf(const std::string& path, Canvas* canvas, ReadReport* report);
+void writeGexf(const TGraf& graph, const std::string& path);
+
 std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas, ReadReport* report);
 void writeJson(const TGraf& graph, const std::string& path);

@@ -19,6 +19,8 @@ std::optional<GraphFormat> formatFromFileName(const std::string& path)
         return GraphFormat::GraphML;
     if (extension == ".json")
         return GraphFormat::Json;
+    if (extension == ".gexf")
+        return GraphFormat::Gexf;
     return std::nullopt;
 }
 
@@ -32,6 +34,8 @@ std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Ca
         return readGraphML(path, canvas, report);
     case GraphFormat::Json:
         return readJson(path, canvas, report);
+    case GraphFormat::Gexf:
+        return readGexf(path, canvas, report);
     case GraphFormat::Dat:
         break;
     }
@@ -49,6 +53,8 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format)
         return writeGraphML(graph, path);
     case GraphFormat::Json:
         return writeJson(graph, path);
+    case GraphFormat::Gexf:
+        return writeGexf(graph, path);
     case GraphFormat::Dat:
         break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reading and writing graphs in the program's own .dat file and in the exchange formats
-// other tools speak: Graphviz DOT, GraphML and networkx's node-link JSON. Every format keeps
-// the order of the vertices and of each vertex's edges, parallel edges and self-loops.
+// other tools speak: Graphviz DOT, GraphML, networkx's node-link JSON and Gephi's GEXF. Every
+// format keeps the order of the vertices and of each vertex's edges, parallel edges and
+// self-loops.
 
 #include "model/graph.h"
 
@@ -10,7 +11,7 @@
 #include <optional>
 #include <string>
 
-enum class GraphFormat { Dat, Dot, GraphML, Json };
+enum class GraphFormat { Dat, Dot, GraphML, Json, Gexf };
 
 // What reading a file did beyond reading it, for the user to be told.
 struct ReadReport
@@ -21,7 +22,8 @@ struct ReadReport
     std::string layoutEngine;           // the Graphviz engine that laid them out, or empty
 };
 
-// The format that a file name's extension names (.dat, .dot, .gv, .graphml, .json), or none.
+// The format that a file name's extension names (.dat, .dot, .gv, .graphml, .json,
+// .gexf), or none.
 std::optional<GraphFormat> formatFromFileName(const std::string& path);
 
 // Reads a whole graph, all or nothing; the result draws on `canvas` (for .dat this is

@@ -1,5 +1,5 @@
-"""Reads a GraphML or node-link JSON file with networkx and compares it with the expected
-graph. Usage: networkx_check.py graphml|json FILE EXPECTED
+"""Reads a GraphML, node-link JSON or GEXF file with networkx and compares it with the
+expected graph. Usage: networkx_check.py graphml|json|gexf FILE EXPECTED
 
 EXPECTED holds the vertex count, then per vertex "x y name-in-hex", then per edge
 "source target weight" (positions from 1). Exit 0 when networkx finds the same vertices in
@@ -27,12 +27,26 @@ def expected_graph(path):
 def read(kind, path):
     if kind == "graphml":
         return networkx.read_graphml(path)
+    if kind == "gexf":
+        return networkx.read_gexf(path)
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     # networkx 3.4 and later name the list "edges" unless told; older ones know only "links".
     if "edges" in inspect.signature(networkx.node_link_graph).parameters:
         return networkx.node_link_graph(data, edges="links")
     return networkx.node_link_graph(data)
+
+
+def integral(value):
+    """GEXF's numbers are doubles: a whole one compares as an int."""
+    return int(value) if type(value) is float and value.is_integer() else value
+
+
+def gexf_as_graphml(data):
+    """A GEXF node's label and position (its y axis points up) as our GraphML names them."""
+    position = data.get("viz", {}).get("position", {})
+    x, y = integral(position.get("x")), integral(position.get("y"))
+    return {"name": data.get("label", ""), "x": x, "y": -y if type(y) is int else y}
 
 
 def main():
@@ -46,6 +60,8 @@ def main():
     found = []
     for node in nodes:
         data = graph.nodes[node]
+        if kind == "gexf":
+            data = gexf_as_graphml(data)
         for key in ("x", "y"):
             if type(data.get(key)) is not int:
                 problems.append(f"node {node!r}: {key} is {data.get(key)!r}, not an int")
@@ -56,7 +72,7 @@ def main():
     position = {node: i + 1 for i, node in enumerate(nodes)}
     # networkx groups a vertex's edges by target, so each vertex's edges compare as a sorted list.
     found_edges = sorted(
-        (position[s], position[t], w) for s, t, w in graph.edges(data="weight")
+        (position[s], position[t], integral(w)) for s, t, w in graph.edges(data="weight")
     )
     if found_edges != sorted(edges):
         problems.append(f"edges differ:\n  found    {found_edges}\n  expected {sorted(edges)}")

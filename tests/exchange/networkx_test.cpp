@@ -1,4 +1,4 @@
-// networkx, a reader we did not write, finds in our GraphML and JSON the same vertices,
+// networkx, a reader we did not write, finds in our GraphML, JSON and GEXF the same vertices,
 // positions, edges and weights.
 
 #include "exchange/graph_exchange.h"
@@ -58,7 +58,8 @@ TEST_P(Networkx, readsTheSameGraph)
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
 }
 
-const Reader readers[] = {{GraphFormat::GraphML, "graphml"}, {GraphFormat::Json, "json"}};
+const Reader readers[] = {
+    {GraphFormat::GraphML, "graphml"}, {GraphFormat::Json, "json"}, {GraphFormat::Gexf, "gexf"}};
 
 INSTANTIATE_TEST_SUITE_P(OurFiles, Networkx,
                          ::testing::Combine(::testing::ValuesIn(readers),

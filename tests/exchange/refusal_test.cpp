@@ -59,6 +59,10 @@ const WriteCase writeCases[] = {
      "obsahuje znak U+0001, ktorý formát GraphML nedokáže zapísať."},
     {"GraphMLNul", GraphFormat::GraphML, "graphml", std::string("\0", 1),
      "obsahuje znak U+0000, ktorý formát GraphML nedokáže zapísať."},
+    {"GexfControl", GraphFormat::Gexf, "gexf", std::string("a\x1F", 2),
+     "obsahuje znak U+001F, ktorý formát GEXF nedokáže zapísať."},
+    {"GexfBadUtf8", GraphFormat::Gexf, "gexf", "\xC3(",
+     "nie je platný text UTF-8, formát GEXF ho nedokáže zapísať."},
     {"DotBadUtf8", GraphFormat::Dot, "dot", "\xFF",
      "nie je platný text UTF-8, formát DOT ho nedokáže zapísať."},
     {"DotNul", GraphFormat::Dot, "dot", std::string("a\0b", 3),
@@ -132,10 +136,10 @@ const ReadCase readCases[] = {
     {"JsonNoX", GraphFormat::Json, "json", R"({"nodes": [{"id": 1, "y": 0}]})",
      "JSON: vrchol 1 nemá súradnicu „x“."},
     {"GraphMLNotXml", GraphFormat::GraphML, "graphml", "<graphml><graph></graphml>",
-     "GraphML: XML nie je správne utvorené na riadku 1, v stĺpci 26: Opening and ending tag "
-     "mismatch."},
+     "GraphML: XML nie je správne utvorené na riadku 1, v stĺpci 19: koncová značka nezodpovedá "
+     "začiatočnej."},
     {"GraphMLTruncated", GraphFormat::GraphML, "graphml", graphmlHead + graphmlNode,
-     "GraphML: XML sa končí predčasne na riadku 1, v stĺpci 263: Premature end of document."},
+     "GraphML: XML sa končí predčasne na riadku 1, v stĺpci 264."},
     {"GraphMLOtherRoot", GraphFormat::GraphML, "graphml", "<svg/>",
      "GraphML: koreňový prvok nie je <graphml>."},
     {"GraphMLXTooLarge", GraphFormat::GraphML, "graphml",
@@ -237,6 +241,11 @@ const UndrawableCase undrawableCases[] = {
          "</node></graph></graphml>",
      graphmlHead + R"(<node id="a"><data key="d0">1073741824</data><data key="d1">0</data>)" +
          "</node></graph></graphml>"},
+    {"Gexf", GraphFormat::Gexf, "gexf",
+     R"(<gexf><graph><nodes><node id="a"><position x="1073741823" y="0"/></node></nodes>)"
+     "</graph></gexf>",
+     R"(<gexf><graph><nodes><node id="a"><position x="1073741824" y="0"/></node></nodes>)"
+     "</graph></gexf>"},
     {"Dot", GraphFormat::Dot, "dot", R"(digraph { a [pos="1073741823,0!"] })",
      R"(digraph { a [pos="1073741824,0!"] })"},
 };

@@ -20,7 +20,8 @@ struct FormatCase
 const FormatCase formats[] = {{GraphFormat::Dat, "dat"},
                               {GraphFormat::Json, "json"},
                               {GraphFormat::GraphML, "graphml"},
-                              {GraphFormat::Dot, "dot"}};
+                              {GraphFormat::Dot, "dot"},
+                              {GraphFormat::Gexf, "gexf"}};
 
 class RoundTrip : public TempFolderTest,
                   public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>
@@ -60,6 +61,7 @@ TEST(FormatFromFileName, extensionNamesTheFormat)
     EXPECT_EQ(formatFromFileName("graf.gv"), GraphFormat::Dot);
     EXPECT_EQ(formatFromFileName("graf.GraphML"), GraphFormat::GraphML);
     EXPECT_EQ(formatFromFileName("graf.tar.json"), GraphFormat::Json);
+    EXPECT_EQ(formatFromFileName("graf.Gexf"), GraphFormat::Gexf);
     EXPECT_EQ(formatFromFileName("graf.png"), std::nullopt);
     EXPECT_EQ(formatFromFileName("graf"), std::nullopt);
     EXPECT_EQ(formatFromFileName("dat"), std::nullopt);

@@ -1,0 +1,128 @@
+#include "exchange/xml_graph_reader.h"
+
+#include "exchange/graph_exchange.h"
+
+#include <algorithm>
+
+std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
+{
+    parseXmlFile(path_, format_, *this);
+    // Edges may name vertices declared after them.
+    for (const Pending& p : pending_) {
+        const std::int32_t found = ids_.find(p.id);
+        if (found < 0)
+            throw fault(edgeName(p.edge, p.line) + " odkazuje na vrchol „" + p.id +
+                        "“, ktorý nie je medzi vrcholmi.");
+        CollectedGraph::Edge& e = graph_.edges[p.edge];
+        (p.source ? e.source : e.target) = found;
+    }
+    // Edges whose own direction differs from the graph's: those without one become two here.
+    const bool mixed = std::any_of(bothWays_.begin(), bothWays_.end(),
+                                   [&](bool both) { return both != graph_.undirected; });
+    if (mixed) {
+        std::vector<CollectedGraph::Edge> edges;
+        edges.reserve(graph_.edges.size());
+        for (std::size_t i = 0; i < graph_.edges.size(); ++i) {
+            const CollectedGraph::Edge& e = graph_.edges[i];
+            edges.push_back(e);
+            if (bothWays_[i] && e.source != e.target)
+                edges.push_back({e.target, e.source, e.weight});
+        }
+        graph_.edges = std::move(edges);
+        graph_.undirected = false;
+    }
+    auto graph = buildCollectedGraph(graph_, path_, canvas, report);
+    if (mixed && report != nullptr)
+        report->undirected = std::find(bothWays_.begin(), bothWays_.end(), true) != bothWays_.end();
+    return graph;
+}
+
+std::string XmlGraphReader::vertexName(std::int64_t line) const
+{
+    return "vrchol " + std::to_string(graph_.names.size() + 1) + " (riadok " +
+           std::to_string(line) + ")";
+}
+
+std::string XmlGraphReader::edgeName(std::size_t index, std::int64_t line)
+{
+    return "hrana " + std::to_string(index + 1) + " (riadok " + std::to_string(line) + ")";
+}
+
+void XmlGraphReader::addId(const char* id, std::int64_t line)
+{
+    if (id == nullptr)
+        throw fault(vertexName(line) + " nemá identifikátor „id“.");
+    if (!ids_.add(id))
+        throw fault(vertexName(line) + " má rovnaký identifikátor „" + id +
+                    "“ ako niektorý vrchol pred ním.");
+}
+
+void XmlGraphReader::addVertex(std::string name,
+                               std::optional<std::pair<std::int32_t, std::int32_t>> at)
+{
+    graph_.names.push_back(std::move(name));
+    graph_.coordinates.push_back(at ? at->first : 0);
+    graph_.coordinates.push_back(at ? at->second : 0);
+    graph_.placed.push_back(at.has_value());
+}
+
+std::int32_t XmlGraphReader::endOf(const char* id, const char* end, std::int64_t line)
+{
+    if (id == nullptr)
+        throw fault(edgeName(line) + " nemá koniec „" + end + "“.");
+    const std::int32_t found = ids_.find(id);
+    if (found < 0)
+        pending_.push_back({graph_.edges.size(), end[0] == 's', id, line});
+    return found;
+}
+
+void XmlGraphReader::addEdge(const char* source, const char* target, std::int32_t weight,
+                             bool bothWays, std::int64_t line)
+{
+    const std::int32_t from = endOf(source, "source", line);
+    const std::int32_t to = endOf(target, "target", line);
+    graph_.edges.push_back({from, to, weight});
+    bothWays_.push_back(bothWays);
+}
+
+std::string_view XmlGraphReader::trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::int32_t XmlGraphReader::number(std::string_view text, const std::string& what, bool turned,
+                                    bool isWeight)
+{
+    const std::string_view shown = trimmed(text);
+    // The strict check first: parseInteger alone would take "+-5".
+    const double value = decimal(shown, what);
+    if (const auto integer = parseInteger(shown))
+        return toInt32(path_, format_, turned ? -*integer : *integer, what);
+    const double signed_ = turned ? -value : value;
+    return isWeight ? roundedWeight(path_, format_, signed_, what, graph_)
+                    : roundedCoordinate(path_, format_, signed_, what);
+}
+
+double XmlGraphReader::decimal(std::string_view text, const std::string& what) const
+{
+    const std::string_view shown = trimmed(text);
+    const auto value = parseNumber(shown);
+    if (!value)
+        throw fault(what + " nie je číslo („" + std::string(shown) + "“).");
+    return *value;
+}
+
+std::int32_t XmlGraphReader::coordinate(std::string_view text, const std::string& what, bool turned)
+{
+    return number(text, what, turned, false);
+}
+
+std::int32_t XmlGraphReader::weight(std::string_view text, const std::string& what)
+{
+    return number(text, what, false, true);
+}

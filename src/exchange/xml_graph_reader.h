@@ -1,0 +1,83 @@
+#pragma once
+
+// What the GraphML and GEXF readers share: the vertices by their ids (an edge may name a
+// vertex declared after it), the numbers of the file read as coordinates and weights, the
+// names of the vertices and edges in messages, and the making of the graph.
+
+#include "exchange/exchange_support.h"
+#include "exchange/vertex_ids.h"
+#include "exchange/xml_parser.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class XmlGraphReader : public XmlHandler
+{
+public:
+    XmlGraphReader(std::string path, const char* format) : path_(std::move(path)), format_(format)
+    {
+    }
+
+    // Parses the file and makes the graph (see buildCollectedGraph).
+    std::unique_ptr<TGraf> read(Canvas* canvas, ReadReport* report);
+
+protected:
+    FileError fault(const std::string& what) const { return malformedFile(path_, format_, what); }
+
+    // "vrchol N (riadok L)" of the vertex read next (N counted from 1).
+    std::string vertexName(std::int64_t line) const;
+    // "hrana N (riadok L)" of the edge being read.
+    std::string edgeName(std::int64_t line) const { return edgeName(graph_.edges.size(), line); }
+
+    // Takes the id of the vertex read next; refuses an id taken or missing.
+    void addId(const char* id, std::int64_t line);
+    // Adds the vertex whose id was taken last: placed at (x, y), or unplaced.
+    void addVertex(std::string name, std::optional<std::pair<std::int32_t, std::int32_t>> at);
+    // Adds an edge between the vertices of these ids; `bothWays` when it has no direction.
+    void addEdge(const char* source, const char* target, std::int32_t weight, bool bothWays,
+                 std::int64_t line);
+
+    // A number of the file: an integer, or a decimal rounded to the nearest integer. Refused
+    // when it is not a number or outside 32 bits; `what` is the subject of the message ("vrchol
+    // 1 (riadok 2) má súradnicu x, ktorá"), `turned` negates it (an axis pointing up).
+    std::int32_t coordinate(std::string_view text, const std::string& what, bool turned = false);
+    // The same for a weight; a rounded one is counted.
+    std::int32_t weight(std::string_view text, const std::string& what);
+
+    // A decimal number of the file (see parseNumber), or a refusal naming `what`.
+    double decimal(std::string_view text, const std::string& what) const;
+    // A position computed from the file's numbers, rounded (see roundedCoordinate).
+    std::int32_t rounded(double value, const std::string& what) const
+    {
+        return roundedCoordinate(path_, format_, value, what);
+    }
+
+    // Text with the blanks XML puts around values taken off.
+    static std::string_view trimmed(std::string_view text);
+
+    CollectedGraph graph_;
+
+private:
+    static std::string edgeName(std::size_t index, std::int64_t line);
+    std::int32_t number(std::string_view text, const std::string& what, bool turned, bool isWeight);
+    std::int32_t endOf(const char* id, const char* end, std::int64_t line);
+
+    struct Pending
+    {
+        std::size_t edge;
+        bool source; // which end waits
+        std::string id;
+        std::int64_t line;
+    };
+
+    std::string path_;
+    const char* format_;
+    VertexIds ids_;
+    std::vector<Pending> pending_;
+    std::vector<bool> bothWays_; // of each edge: whether it has no direction
+};

@@ -1,0 +1,111 @@
+"""Writes a graph file as networkx or igraph write it, and what our reader must find in it.
+Usage: outside_graphs.py CASE FOLDER
+
+Writes FOLDER/CASE.graphml or FOLDER/CASE.gexf and FOLDER/CASE.expected: a line "undirected
+rounded" (0/1 and the count of weights with a fraction), the vertex count, per vertex
+"x y name-in-hex" ("- -" for a vertex without position) and per edge "source target weight"
+(positions from 1; an undirected edge listed both ways, a loop once)."""
+
+import math
+import sys
+
+import networkx
+
+
+def rounded(value):
+    """Halves away from zero, as our reader rounds."""
+    return int(math.copysign(math.floor(abs(value) + 0.5), value))
+
+
+def labelled_digraph():
+    g = networkx.DiGraph()
+    for name, x, y in [("Žilina", 10, 20), ("Nitra & <Trnava>", -30.4, 40.6), ("b\"c", 5, 5)]:
+        g.add_node(name, label=name, x=x, y=y)
+    g.add_edge("Žilina", "b\"c", weight=2.5)
+    g.add_edge("b\"c", "Žilina", weight=7)
+    g.add_edge("Nitra & <Trnava>", "Nitra & <Trnava>", weight=-1.25)
+    return g
+
+
+def with_spring_positions(g):
+    for node, (x, y) in networkx.spring_layout(g, seed=7).items():
+        g.nodes[node]["x"] = float(x * 300)
+        g.nodes[node]["y"] = float(y * 300)
+    return g
+
+
+GRAPHS = {
+    "karate": networkx.karate_club_graph,
+    "les_miserables": networkx.les_miserables_graph,
+    "florentine": networkx.florentine_families_graph,
+    "gnp": lambda: networkx.gnp_random_graph(30, 0.2, seed=3),
+    "gnp_directed": lambda: networkx.gnp_random_graph(20, 0.2, seed=4, directed=True),
+    "florentine_spring": lambda: with_spring_positions(networkx.florentine_families_graph()),
+    "labelled_digraph": labelled_digraph,
+}
+
+
+def networkx_case(kind, name, folder):
+    g = GRAPHS[name]()
+    path = f"{folder}/{kind}_{name}.{kind}"
+    if kind == "gexf":
+        # GEXF keeps positions as viz:position (its y axis points up) and names as labels.
+        for node, data in g.nodes(data=True):
+            if "x" in data:
+                data["viz"] = {"position": {"x": data.pop("x"), "y": data.pop("y"), "z": 0.0}}
+        networkx.write_gexf(g, path)
+    else:
+        networkx.write_graphml(g, path)
+    vertices = []
+    for node, data in g.nodes(data=True):
+        label = data.get("label", str(node))
+        if "viz" in data:
+            position = data["viz"]["position"]
+            vertices.append((rounded(position["x"]), rounded(-position["y"]), label))
+        elif "x" in data:
+            vertices.append((rounded(data["x"]), rounded(data["y"]), label))
+        else:
+            vertices.append((None, None, label))
+    return g, vertices
+
+
+def igraph_case(folder):
+    import igraph
+
+    g = igraph.Graph.Famous("Zachary")
+    layout = g.layout("kk")
+    g.vs["x"] = [c[0] * 57.3 for c in layout.coords]
+    g.vs["y"] = [c[1] * 57.3 for c in layout.coords]
+    g.write_graphml(f"{folder}/igraph_zachary.graphml")
+    vertices = [(rounded(v["x"]), rounded(v["y"]), f"n{v.index}") for v in g.vs]
+    edges = [(e.source + 1, e.target + 1, 1) for e in g.es]
+    return True, 0, vertices, edges
+
+
+def main():
+    case, folder = sys.argv[1:3]
+    if case == "igraph_zachary":
+        undirected, fractions, vertices, edges = igraph_case(folder)
+    else:
+        kind, name = case.split("_", 1)
+        g, vertices = networkx_case(kind, name, folder)
+        position = {node: i + 1 for i, node in enumerate(g.nodes)}
+        undirected = not g.is_directed()
+        edges = []
+        fractions = 0
+        for s, t, w in g.edges(data="weight", default=1):
+            fractions += w != int(w)
+            edges.append((position[s], position[t], rounded(w)))
+    if undirected:
+        edges += [(t, s, w) for s, t, w in edges if s != t]
+    with open(f"{folder}/{case}.expected", "w", encoding="ascii") as f:
+        f.write(f"{int(undirected)} {fractions}\n{len(vertices)}\n")
+        for x, y, label in vertices:
+            shown = "- -" if x is None else f"{x} {y}"
+            f.write(f"{shown} {label.encode('utf-8').hex()}\n")
+        for s, t, w in edges:
+            f.write(f"{s} {t} {w}\n")
+
+
+if __name__ == "__main__":
+    main()
