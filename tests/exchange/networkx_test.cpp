@@ -54,7 +54,7 @@ TEST_P(Networkx, readsTheSameGraph)
     writeExpected(expected, sample.graph);
 
     const ToolRun run = runTool(
-        {"python3", testSourceFolder() + "/networkx_check.py", reader.kind, file, expected});
+        {debianPython, testSourceFolder() + "/networkx_check.py", reader.kind, file, expected});
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
 }
 

@@ -66,7 +66,7 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
 {
     const std::string name = GetParam();
     const ToolRun run =
-        runTool({"python3", testSourceFolder() + "/outside_graphs.py", name, folder.string()});
+        runTool({debianPython, testSourceFolder() + "/outside_graphs.py", name, folder.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     const bool gexf = name.rfind("gexf_", 0) == 0;
     const std::string file = cesta(name + (gexf ? ".gexf" : ".graphml"));
