@@ -11,9 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#if defined(__SSE2__)
-#define RAPIDJSON_SSE2 // strings are scanned 16 bytes at a time
-#endif
+// Without RAPIDJSON_SSE2: its scans read whole 16-byte blocks past the end of the text, and
+// our names are too short for them to gain.
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
 
