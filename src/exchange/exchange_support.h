@@ -60,7 +60,7 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
                                            Canvas* canvas, ReadReport* report);
 
 // Reads a file of a text format with its quick reader, or with its general reader when the
-// quick one gives up (see graphml_readers.h, json_readers.h).
+// quick one gives up (see dot_readers.h, graphml_readers.h).
 std::unique_ptr<TGraf>
 readTextGraph(const std::string& path, Canvas* canvas, ReadReport* report,
               std::optional<CollectedGraph> (*readPlain)(std::string_view content),
