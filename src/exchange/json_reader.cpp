@@ -159,8 +159,9 @@ public:
     {
         if (!nodesSeen_)
             throw fault("chýba pole vrcholov „nodes“.");
+        // A list lies wholly before the vertices (all its edges wait) or wholly after them.
         for (EdgeList* list : {&links_, &edgesList_}) {
-            std::int64_t number = list->count - static_cast<std::int64_t>(list->pending.size());
+            std::int64_t number = 0;
             for (const PendingEdge& e : list->pending)
                 list->edges.push_back(resolve(e, ++number));
         }
