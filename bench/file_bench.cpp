@@ -7,7 +7,6 @@
 // (the peak_rss_MB counter is the whole process's peak so far).
 
 #include "exchange/graph_exchange.h"
-#include "exchange/json_readers.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
 #include "shared/null_canvas.h"
@@ -21,7 +20,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -226,30 +224,6 @@ void BM_DotParse(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
-// The quick JSON reader alone, on the file's text in memory: the part of
-// BM_ReadFormat that is the format's, without reading the file, making the graph and drawing.
-void BM_ParseFormat(benchmark::State& state)
-{
-    const Plan plan{static_cast<std::int32_t>(state.range(1)), state.range(2)};
-    NullCanvas canvas;
-    const std::string path = formatPath(state, "parse");
-    writeGraph(*graphOf(plan, &canvas), path, formatOf(state));
-    std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    for (auto _ : state) {
-        std::optional<CollectedGraph> graph = readPlainJson(content);
-        if (!graph)
-            state.SkipWithError("the quick reader gave up");
-        benchmark::DoNotOptimize(graph);
-        state.PauseTiming();
-        graph.reset();
-        state.ResumeTiming();
-    }
-    state.SetLabel(formatNames[state.range(0)]);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
-}
-
 void formatSizes(benchmark::internal::Benchmark* b)
 {
     for (const GraphFormat f :
@@ -263,11 +237,6 @@ void formatSizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_WriteFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFormat)->Apply(formatSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ParseFormat)
-    ->Args({static_cast<std::int64_t>(GraphFormat::Json), 100000, 1000000})
-    ->Args({static_cast<std::int64_t>(GraphFormat::Json), 1000000, 10000000})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 BENCHMARK(BM_DotParse)
     ->Args({100000, 1000000})
     ->Args({1000000, 10000000})

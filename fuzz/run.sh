@@ -28,7 +28,9 @@ fuzz() {
     log="build/fuzz/$name.log"
     mkdir -p "$work/$name"
     status=0
-    TMPDIR="$work" "build/fuzz/fuzz/$name" \
+    # Graphviz, which lays out vertices without a position, and fontconfig keep their data
+    # for the life of the process, as in the sanitizer tests.
+    TMPDIR="$work" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" "build/fuzz/fuzz/$name" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$name-" \
         "$work/$name" "$2" >"$log" 2>&1 || status=$?

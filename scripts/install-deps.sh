@@ -7,7 +7,7 @@ purpose=${1:-test}
 
 # What building and running the program needs.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-          fonts-dejavu-core fonts-dejavu-extra libgraphviz-dev pkg-config
+          fonts-dejavu-core fonts-dejavu-extra libgraphviz-dev rapidjson-dev pkg-config
           qt6-svg-dev libexpat1-dev)
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;

@@ -205,19 +205,3 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
     drawReadGraph(*graph, path);
     return graph;
 }
-
-std::unique_ptr<TGraf>
-readTextGraph(const std::string& path, Canvas* canvas, ReadReport* report,
-              std::optional<CollectedGraph> (*readPlain)(std::string_view content),
-              std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
-                                                Canvas* canvas))
-{
-    std::optional<CollectedGraph> graph;
-    {
-        const std::string content = readWholeFile(path);
-        graph = readPlain(content);
-        if (!graph)
-            return readAny(content, path, canvas);
-    } // the text is let go before the graph is made: it is as large as the graph
-    return buildCollectedGraph(*graph, path, canvas, report);
-}

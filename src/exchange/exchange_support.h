@@ -59,14 +59,6 @@ struct ReadReport;
 std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
                                            Canvas* canvas, ReadReport* report);
 
-// Reads a file of a text format with its quick reader, or with its general reader when the
-// quick one gives up (see json_readers.h).
-std::unique_ptr<TGraf>
-readTextGraph(const std::string& path, Canvas* canvas, ReadReport* report,
-              std::optional<CollectedGraph> (*readPlain)(std::string_view content),
-              std::unique_ptr<TGraf> (*readAny)(const std::string& content, const std::string& path,
-                                                Canvas* canvas));
-
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)
 {

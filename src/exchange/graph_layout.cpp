@@ -26,14 +26,24 @@ constexpr double margin = polomerVrchola;
 // vertices.
 constexpr std::size_t largestForNeato = 1500;
 
-struct ContextFree
+// One Graphviz context for the whole run: its plugins (the text measuring one among them) keep
+// state of their own that a freed and remade context left dangling (the fuzzer found a read
+// of freed memory in the second layout of a process).
+GVC_t* graphvizContext()
 {
-    void operator()(GVC_t* context) const { gvFreeContext(context); }
-};
+    static GVC_t* const context = gvContext();
+    return context;
+}
 
-struct GraphClose
+// The layout's data is freed with the graph, whether the layout succeeded or not.
+struct LaidOutGraph
 {
-    void operator()(Agraph_t* graph) const { agclose(graph); }
+    Agraph_t* graph;
+    ~LaidOutGraph()
+    {
+        gvFreeLayout(graphvizContext(), graph);
+        agclose(graph);
+    }
 };
 
 void setDefault(Agraph_t* graph, int kind, const char* name, const std::string& value)
@@ -84,28 +94,27 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     const bool pinned = anyPlaced && engine == "neato";
 
     const GraphvizMessages messages;
-    const std::unique_ptr<GVC_t, ContextFree> context(gvContext());
-    const std::unique_ptr<Agraph_t, GraphClose> graph(
-        agopen(const_cast<char*>("g"), Agundirected, nullptr));
+    GVC_t* const context = graphvizContext();
+    const LaidOutGraph laidOutGraph{agopen(const_cast<char*>("g"), Agundirected, nullptr)};
+    Agraph_t* const graph = laidOutGraph.graph;
     // Nodes are points the size of a vertex's circle; no text is measured.
-    setDefault(graph.get(), AGNODE, "label", "");
-    setDefault(graph.get(), AGNODE, "shape", "circle");
-    setDefault(graph.get(), AGNODE, "fixedsize", "true");
+    setDefault(graph, AGNODE, "label", "");
+    setDefault(graph, AGNODE, "shape", "circle");
+    setDefault(graph, AGNODE, "fixedsize", "true");
     const std::string diameterInches = std::to_string(2.0 * polomerVrchola / 72);
-    setDefault(graph.get(), AGNODE, "width", diameterInches);
-    setDefault(graph.get(), AGNODE, "height", diameterInches);
-    Agsym_t* pos = agattr(graph.get(), AGNODE, const_cast<char*>("pos"), const_cast<char*>(""));
-    Agsym_t* pin =
-        agattr(graph.get(), AGNODE, const_cast<char*>("pin"), const_cast<char*>("false"));
+    setDefault(graph, AGNODE, "width", diameterInches);
+    setDefault(graph, AGNODE, "height", diameterInches);
+    Agsym_t* pos = agattr(graph, AGNODE, const_cast<char*>("pos"), const_cast<char*>(""));
+    Agsym_t* pin = agattr(graph, AGNODE, const_cast<char*>("pin"), const_cast<char*>("false"));
     if (pinned) {
         // Pinned positions are the file's own pixels, taken as points, and stay where they are.
-        setDefault(graph.get(), AGRAPH, "inputscale", "72");
-        setDefault(graph.get(), AGRAPH, "notranslate", "true");
+        setDefault(graph, AGRAPH, "inputscale", "72");
+        setDefault(graph, AGRAPH, "notranslate", "true");
     }
 
     std::vector<Agnode_t*> nodes(count);
     for (std::size_t i = 0; i < count; ++i) {
-        nodes[i] = agnode(graph.get(), const_cast<char*>(std::to_string(i).c_str()), 1);
+        nodes[i] = agnode(graph, const_cast<char*>(std::to_string(i).c_str()), 1);
         if (pinned && collected.placed[i]) {
             // Graphviz's y grows upwards, the surface's downwards.
             const std::string place =
@@ -116,10 +125,10 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
         }
     }
     for (const CollectedGraph::Edge& e : collected.edges)
-        agedge(graph.get(), nodes[static_cast<std::size_t>(e.source)],
+        agedge(graph, nodes[static_cast<std::size_t>(e.source)],
                nodes[static_cast<std::size_t>(e.target)], nullptr, 1);
 
-    const int failed = gvLayout(context.get(), graph.get(), engine.c_str());
+    const int failed = gvLayout(context, graph, engine.c_str());
     if (failed != 0 || messages.anyError()) {
         std::string text = messages.text();
         throw FileError("Graf zo súboru „" + fileName +
@@ -155,6 +164,5 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
             static_cast<std::int32_t>(std::lround(top - at.y * scale));
         collected.placed[i] = true;
     }
-    gvFreeLayout(context.get(), graph.get());
     return engine;
 }

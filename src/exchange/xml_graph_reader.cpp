@@ -9,7 +9,7 @@ std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
     parseXmlFile(path_, format_, *this);
     // Edges may name vertices declared after them.
     for (const Pending& p : pending_) {
-        const std::int32_t found = ids_.find(p.id);
+        const std::int32_t found = positionOf(p.id);
         if (found < 0)
             throw fault(edgeName(p.edge, p.line) + " odkazuje na vrchol „" + p.id +
                         "“, ktorý nie je medzi vrcholmi.");
@@ -48,11 +48,17 @@ std::string XmlGraphReader::edgeName(std::size_t index, std::int64_t line)
     return "hrana " + std::to_string(index + 1) + " (riadok " + std::to_string(line) + ")";
 }
 
+std::int32_t XmlGraphReader::positionOf(std::string_view id) const
+{
+    const auto found = ids_.find(id);
+    return found == ids_.end() ? -1 : found->second;
+}
+
 void XmlGraphReader::addId(const char* id, std::int64_t line)
 {
     if (id == nullptr)
         throw fault(vertexName(line) + " nemá identifikátor „id“.");
-    if (!ids_.add(id))
+    if (!ids_.emplace(id, static_cast<std::int32_t>(ids_.size())).second)
         throw fault(vertexName(line) + " má rovnaký identifikátor „" + id +
                     "“ ako niektorý vrchol pred ním.");
 }
@@ -70,7 +76,7 @@ std::int32_t XmlGraphReader::endOf(const char* id, const char* end, std::int64_t
 {
     if (id == nullptr)
         throw fault(edgeName(line) + " nemá koniec „" + end + "“.");
-    const std::int32_t found = ids_.find(id);
+    const std::int32_t found = positionOf(id);
     if (found < 0)
         pending_.push_back({graph_.edges.size(), end[0] == 's', id, line});
     return found;

@@ -5,7 +5,6 @@
 // names of the vertices and edges in messages, and the making of the graph.
 
 #include "exchange/exchange_support.h"
-#include "exchange/vertex_ids.h"
 #include "exchange/xml_parser.h"
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +66,8 @@ private:
     static std::string edgeName(std::size_t index, std::int64_t line);
     std::int32_t number(std::string_view text, const std::string& what, bool turned, bool isWeight);
     std::int32_t endOf(const char* id, const char* end, std::int64_t line);
+    // The position of the vertex of `id` (from 0), or -1 while there is none.
+    std::int32_t positionOf(std::string_view id) const;
 
     struct Pending
     {
@@ -77,7 +79,16 @@ private:
 
     std::string path_;
     const char* format_;
-    VertexIds ids_;
+    // Vertex ids to positions.
+    struct IdHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const
+        {
+            return std::hash<std::string_view>{}(id);
+        }
+    };
+    std::unordered_map<std::string, std::int32_t, IdHash, std::equal_to<>> ids_;
     std::vector<Pending> pending_;
     std::vector<bool> bothWays_; // of each edge: whether it has no direction
 };

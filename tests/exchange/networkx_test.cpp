@@ -1,5 +1,6 @@
 // networkx, a reader we did not write, finds in our GraphML, JSON and GEXF the same vertices,
-// positions, edges and weights.
+// positions, edges and weights; and we read the node-link JSON networkx writes of its own
+// graphs.
 
 #include "exchange/graph_exchange.h"
 #include "exchange/outside_tools.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -68,4 +71,81 @@ INSTANTIATE_TEST_SUITE_P(OurFiles, Networkx,
                              return std::string(std::get<0>(param.param).kind) + "_" +
                                     std::get<1>(param.param).label;
                          });
+// What networkx_node_link.py expects of its graph.
+struct NodeLinkExpected
+{
+    bool undirected = false;
+    std::vector<std::string> names;
+    std::vector<std::optional<std::pair<std::int32_t, std::int32_t>>> places;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> edges; // from 1, sorted
+};
+
+NodeLinkExpected readNodeLinkExpected(const std::string& path)
+{
+    std::ifstream in(path);
+    NodeLinkExpected expected;
+    std::string kind, x, y, hexName;
+    std::size_t count = 0;
+    in >> kind >> count;
+    expected.undirected = kind == "undirected";
+    for (std::size_t i = 0; i < count; ++i) {
+        in >> x >> y >> hexName;
+        std::string name;
+        for (std::size_t k = 0; k + 1 < hexName.size(); k += 2)
+            name += static_cast<char>(std::stoi(hexName.substr(k, 2), nullptr, 16));
+        expected.names.push_back(name);
+        if (x == "-")
+            expected.places.emplace_back();
+        else
+            expected.places.emplace_back(std::pair{std::stoi(x), std::stoi(y)});
+    }
+    std::int32_t s, t, w;
+    while (in >> s >> t >> w)
+        expected.edges.emplace_back(s, t, w);
+    std::sort(expected.edges.begin(), expected.edges.end());
+    return expected;
+}
+
+class NetworkxNodeLink : public TempFolderTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(NetworkxNodeLink, readsNamesPlacesAndEdges)
+{
+    const std::string file = cesta("graph.json");
+    const std::string expectedFile = cesta("expected.txt");
+    const ToolRun run = runTool(
+        {"python3", testSourceFolder() + "/networkx_node_link.py", GetParam(), file, expectedFile});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const NodeLinkExpected expected = readNodeLinkExpected(expectedFile);
+
+    NullCanvas canvas;
+    ReadReport report;
+    const auto graph = readGraph(file, GraphFormat::Json, &canvas, &report);
+    const SampleGraph read = describe(*graph);
+    ASSERT_EQ(read.size(), expected.names.size());
+    std::int64_t unplaced = 0;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> edges;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const SampleVertex& v = read[i];
+        EXPECT_EQ(v.name, expected.names[i]);
+        if (expected.places[i]) {
+            EXPECT_EQ(std::pair(v.x, v.y), *expected.places[i]) << v.name;
+        } else {
+            ++unplaced;
+            EXPECT_TRUE(v.x >= 0 && v.x <= 706 && v.y >= 0 && v.y <= 493)
+                << v.name << " laid out at " << v.x << ", " << v.y;
+        }
+        for (const SampleEdge& e : v.edges)
+            edges.emplace_back(static_cast<std::int32_t>(i + 1), e.target, e.weight);
+    }
+    std::sort(edges.begin(), edges.end());
+    EXPECT_EQ(edges, expected.edges);
+    EXPECT_EQ(report.undirected, expected.undirected);
+    EXPECT_EQ(report.computedPositions, unplaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheirFiles, NetworkxNodeLink,
+                         ::testing::Values("karate", "les_miserables", "florentine", "gnp",
+                                           "labelled"));
 } // namespace

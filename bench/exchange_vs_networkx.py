@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Reads one large graph as GraphML and as node-link JSON with rhk31-graf and with networkx,
+side by side, and prints the time and peak memory of each and the ratio.
+
+Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
+
+The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
+one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
+random targets and weights 1 to 9) is written as .dat here and converted by rhk31-graf's own
+writers ("preved"). Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
+alone (networkx.read_graphml, or networkx.node_link_graph of json.load), in a process of its
+own started by PYTHON (default: python3); both peaks are the process's maximum resident
+memory as /usr/bin/time reports it."""
+
+import argparse
+import os
+import random
+import struct
+import subprocess
+import sys
+import tempfile
+
+# Run by PYTHON: reads the file, prints the seconds the read took.
+NETWORKX_READ = r"""
+import inspect, json, sys, time
+import networkx
+kind, path = sys.argv[1:3]
+start, start_cpu = time.perf_counter(), time.process_time()
+if kind == "graphml":
+    graph = networkx.read_graphml(path)
+else:
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    # networkx 3.4 and later look for "edges" unless told; older ones know only "links".
+    if "edges" in inspect.signature(networkx.node_link_graph).parameters:
+        graph = networkx.node_link_graph(data, edges="links")
+    else:
+        graph = networkx.node_link_graph(data)
+seconds, cpu = time.perf_counter() - start, time.process_time() - start_cpu
+print(seconds, cpu, graph.number_of_nodes(), graph.number_of_edges())
+"""
+
+
+def write_dat(path, vertices, edges):
+    rng = random.Random(31)
+    with open(path, "wb") as out:
+        out.write(struct.pack("<i", vertices))
+        for i in range(1, vertices + 1):
+            name = b"Vrchol%d" % i
+            out.write(struct.pack("<B", len(name)) + name)
+            out.write(struct.pack("<ii", rng.randint(10, 590), rng.randint(10, 590)))
+        pack = struct.Struct("<iii").pack
+        out.write(
+            b"".join(
+                pack(k * vertices // edges + 1, rng.randint(1, vertices), rng.randint(1, 9))
+                for k in range(edges)
+            )
+        )
+
+
+def timed(command):
+    """Runs `command` under /usr/bin/time -v: (standard output, wall seconds, processor seconds,
+    peak MB)."""
+    run = subprocess.run(
+        ["/usr/bin/time", "-v"] + command, capture_output=True, text=True, check=False
+    )
+    if run.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed:\n{run.stdout}{run.stderr}")
+    wall = peak = None
+    cpu = 0.0
+    for line in run.stderr.splitlines():
+        line = line.strip()
+        if line.startswith(("User time", "System time")):
+            cpu += float(line.rsplit(" ", 1)[1])
+        elif line.startswith("Elapsed (wall clock) time"):
+            clock = line.rsplit(" ", 1)[1].split(":")
+            wall = sum(float(part) * 60**i for i, part in enumerate(reversed(clock)))
+        elif line.startswith("Maximum resident set size"):
+            peak = int(line.rsplit(" ", 1)[1]) / 1024
+    return run.stdout, wall, cpu, peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("rhk31_graf")
+    parser.add_argument("--vertices", type=int, default=100_000)
+    parser.add_argument("--edges", type=int, default=1_000_000)
+    parser.add_argument("--python", default="python3")
+    options = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:
+        dat = os.path.join(folder, "graph.dat")
+        write_dat(dat, options.vertices, options.edges)
+        print(f"{options.vertices} vertices, {options.edges} edges")
+        print(f"{'format':8} {'file MB':>7} {'ours s':>7} {'cpu s':>6} {'peak MB':>7}"
+              f" {'networkx s':>10} {'cpu s':>6} {'peak MB':>7} {'ratio':>6} {'cpu ratio':>9}")
+        for kind in ("graphml", "json"):
+            path = os.path.join(folder, "graph." + kind)
+            subprocess.run([options.rhk31_graf, "preved", dat, path], check=True)
+            _, ours, ours_cpu, ours_peak = timed([options.rhk31_graf, "info", path])
+            out, _, _, theirs_peak = timed([options.python, "-c", NETWORKX_READ, kind, path])
+            seconds, cpu, nodes, links = out.split()
+            theirs, theirs_cpu = float(seconds), float(cpu)
+            if (int(nodes), int(links)) != (options.vertices, options.edges):
+                sys.exit(f"networkx read {nodes} vertices and {links} edges from {path}")
+            size = os.path.getsize(path) / 2**20
+            print(f"{kind:8} {size:7.0f} {ours:7.2f} {ours_cpu:6.2f} {ours_peak:7.0f}"
+                  f" {theirs:10.2f} {theirs_cpu:6.2f} {theirs_peak:7.0f}"
+                  f" {theirs / ours:5.1f}x {theirs_cpu / ours_cpu:8.1f}x")
+
+
+if __name__ == "__main__":
+    main()
