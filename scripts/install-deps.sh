@@ -11,10 +11,10 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
           qt6-svg-dev)
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;
-package) packages+=(dpkg-dev file) ;;
-test) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx) ;;
+package) packages+=(dpkg-dev file man-db) ;;
+test) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx man-db) ;;
 ci) packages+=(libgtest-dev libbenchmark-dev graphviz python3-networkx clang clang-format libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file
+               desktop-file-utils appstream dpkg-dev file man-db
                weston qt6-wayland) ;;
 *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
 esac
