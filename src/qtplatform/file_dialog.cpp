@@ -1,3 +1,5 @@
+#include "qtplatform/file_dialog.h"
+
 #include "qtplatform/prompts.h"
 
 #include <QDateTime>
