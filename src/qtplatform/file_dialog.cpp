@@ -2,6 +2,8 @@
 
 #include "qtplatform/prompts.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -119,6 +121,17 @@ public:
         return false;
     }
 };
+
+// A kept dialog is only hidden when it ends, and hiding it leaves the list its name's
+// completer may show open over the window, where it would eat the next click.
+void closeCompleterLists(QFileDialog& dialog)
+{
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        QAbstractItemView* list = completer->popup();
+        if (list->isVisible())
+            list->hide();
+    }
+}
 } // namespace
 
 std::optional<QString> FileDialog::execute()
@@ -140,5 +153,7 @@ QFileDialog& FileDialog::qtDialog()
     dialog_->setViewMode(QFileDialog::Detail);
     dialog_->setDirectory(settings.initialFolder);
     dialog_->installEventFilter(new FitColumnsAtFirstShowing(dialog_));
+    QObject::connect(dialog_, &QDialog::finished, dialog_,
+                     [dialog = dialog_] { closeCompleterLists(*dialog); });
     return *dialog_;
 }
