@@ -20,7 +20,8 @@ test -x "$stage/usr/bin/rhk31-graf"
 test -f "$stage/usr/share/man/man1/rhk31-graf.1.gz"
 packaging/check-manual.sh "$stage/usr/share/man/man1/rhk31-graf.1.gz"
 # Debian's copyright file, with the project's licence and copyright line.
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/rhk31/copyright$' ||
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/share/doc/rhk31/copyright$' <<<"$contents" ||
     { echo "the package has no /usr/share/doc/rhk31/copyright" >&2; exit 1; }
 copyright="$stage/usr/share/doc/rhk31/copyright"
 grep -qx 'License: Expat' "$copyright"
