@@ -1,6 +1,7 @@
 #include "support/private_home.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
