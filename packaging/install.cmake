@@ -34,7 +34,24 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/rhk31.svg
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rhk31)
 set(CPACK_PACKAGE_VENDOR "RHK31")
-set(CPACK_PACKAGE_CONTACT "RHK31 <rhk31@localhost>")
+# The package's Maintainer field; whoever builds a package for others puts their own here.
+set(CPACK_PACKAGE_CONTACT "RHK31 developers <rhk31@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package: name <address>")
+
+# Debian's copyright file: the licence in LICENSE, in Debian's machine-readable form (the
+# licence text indented by one space, its empty lines written as " .").
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE RHK31_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$" RHK31_LICENSE_PARTS
+       "${RHK31_LICENSE}")
+if(NOT RHK31_LICENSE_PARTS)
+    message(FATAL_ERROR "LICENSE has no \"Copyright (c) ...\" line followed by the licence")
+endif()
+set(RHK31_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REPLACE "\n\n" "\n.\n" RHK31_LICENSE_TEXT "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " RHK31_LICENSE_TEXT " ${RHK31_LICENSE_TEXT}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor of directed graphs with weighted edges")
 set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop editor of directed graphs with small integer edge weights, made for

@@ -11,11 +11,11 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
           qt6-svg-dev libexpat1-dev)
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;
-package) packages+=(dpkg-dev file) ;;
+package) packages+=(dpkg-dev file man-db) ;;
 test) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph
-                 python3-numpy) ;;
+                 python3-numpy man-db) ;;
 ci) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph python3-numpy clang clang-format libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file
+               desktop-file-utils appstream dpkg-dev file man-db
                weston qt6-wayland) ;;
 *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
 esac

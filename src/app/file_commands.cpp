@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "qtplatform/file_dialog.h"
 #include "qtplatform/file_system.h"
 #include "qtplatform/prompts.h"
 

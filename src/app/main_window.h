@@ -2,8 +2,8 @@
 
 #include "model/graph.h"
 #include "qtplatform/anchoring.h"
+#include "qtplatform/file_dialog.h"
 #include "qtplatform/image_control.h"
-#include "qtplatform/prompts.h"
 #include "qtplatform/shift_state.h"
 
 #include <QLabel>

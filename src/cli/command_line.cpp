@@ -26,10 +26,10 @@ struct Command
 };
 
 constexpr Command commands[] = {
-    {"info", CommandLine::Action::Info, 1, "info SUBOR"},
-    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VYSTUP [--prisposob [--rozmer ŠxV]]"},
+    {"info", CommandLine::Action::Info, 1, "info SÚBOR"},
+    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VÝSTUP [--prisposob [--rozmer ŠxV]]"},
     {"nakresli", CommandLine::Action::Draw, 2,
-     "nakresli VSTUP VYSTUP.png|VYSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K] "
+     "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K] "
      "[--prisposob]"},
 };
 

@@ -4,5 +4,5 @@
 
 #include <string>
 
-// "info SUBOR": the report on the graph in the file, as printed (UTF-8).
+// "info SÚBOR": the report on the graph in the file, as printed (UTF-8).
 std::string infoReport(const QString& path);

@@ -1,5 +1,9 @@
+#include "qtplatform/file_dialog.h"
+
 #include "qtplatform/prompts.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -117,6 +121,17 @@ public:
         return false;
     }
 };
+
+// A kept dialog is only hidden when it ends, and hiding it leaves the list its name's
+// completer may show open over the window, where it would eat the next click.
+void closeCompleterLists(QFileDialog& dialog)
+{
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        QAbstractItemView* list = completer->popup();
+        if (list->isVisible())
+            list->hide();
+    }
+}
 } // namespace
 
 std::optional<QString> FileDialog::execute()
@@ -138,5 +153,7 @@ QFileDialog& FileDialog::qtDialog()
     dialog_->setViewMode(QFileDialog::Detail);
     dialog_->setDirectory(settings.initialFolder);
     dialog_->installEventFilter(new FitColumnsAtFirstShowing(dialog_));
+    QObject::connect(dialog_, &QDialog::finished, dialog_,
+                     [dialog = dialog_] { closeCompleterLists(*dialog); });
     return *dialog_;
 }

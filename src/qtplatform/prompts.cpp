@@ -1,5 +1,7 @@
 #include "qtplatform/prompts.h"
 
+#include "qtplatform/file_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>

@@ -54,7 +54,8 @@ TEST_P(CliConvert, roundTrip_givesBackTheSameBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CliConvert,
-                         ::testing::Values("dat", "dot", "gv", "graphml", "json"));
+                         ::testing::Values("dat", "dot", "gv", "graphml", "json"),
+                         [](const auto& param) { return std::string(param.param); });
 
 TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
 {

@@ -165,5 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Files, CliDamagedFile,
                                            "0200000001410a000000140000000142", // cut vertex
                                            "01000000014101000000010000000100000002000000"
                                            "07000000", // bad target
-                                           "01000000014101000000010000000100000001"));
+                                           "01000000014101000000010000000100000001"),
+                         [](const auto& param) { return std::string(param.param); });
 } // namespace

@@ -110,9 +110,11 @@ TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
         EXPECT_TRUE(r.err.isEmpty());
         const QString text = QString::fromUtf8(r.out);
         EXPECT_TRUE(text.startsWith(QStringLiteral("Použitie: rhk31-graf PRÍKAZ")));
-        for (const char* expected : {"info SUBOR", "preved VSTUP VYSTUP", "nakresli VSTUP VYSTUP",
+        for (const char* expected : {"info SÚBOR", "preved VSTUP VÝSTUP", "nakresli VSTUP VÝSTUP",
                                      "--rozmer ŠxV", "--oznac N", "--mierka K", "--version"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        for (const char* unaccented : {"SUBOR", "VYSTUP"})
+            EXPECT_FALSE(text.contains(QLatin1String(unaccented))) << unaccented;
     }
 }
 

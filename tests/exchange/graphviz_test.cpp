@@ -92,6 +92,11 @@ struct HandWritten
     SampleGraph expected;
 };
 
+void PrintTo(const HandWritten& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class HandWrittenDot : public TempFolderTest, public ::testing::WithParamInterface<HandWritten>
 {
 };

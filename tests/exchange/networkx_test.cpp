@@ -40,6 +40,11 @@ struct Reader
     const char* kind;
 };
 
+void PrintTo(const Reader& r, std::ostream* out)
+{
+    *out << r.kind;
+}
+
 class Networkx : public TempFolderTest,
                  public ::testing::WithParamInterface<std::tuple<Reader, NamedSample>>
 {

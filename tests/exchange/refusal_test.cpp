@@ -19,6 +19,11 @@ struct WriteCase
     const char* fault;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class WriteRefusal : public TempFolderTest, public ::testing::WithParamInterface<WriteCase>
 {
 };
@@ -80,6 +85,11 @@ struct ReadCase
     std::string content;
     std::string fault; // the message after "Súbor „…“ nie je platný súbor <format>: "
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ReadRefusal : public TempFolderTest, public ::testing::WithParamInterface<ReadCase>
 {
@@ -251,6 +261,11 @@ struct UndrawableCase
     std::string atBound;
     std::string beyond;
 };
+
+void PrintTo(const UndrawableCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class UndrawableRefusal : public TempFolderTest,
                           public ::testing::WithParamInterface<UndrawableCase>

@@ -17,6 +17,11 @@ struct FormatCase
     const char* extension;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.extension;
+}
+
 const FormatCase formats[] = {{GraphFormat::Dat, "dat"},
                               {GraphFormat::Json, "json"},
                               {GraphFormat::GraphML, "graphml"},

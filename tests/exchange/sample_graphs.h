@@ -3,9 +3,11 @@
 // Graphs described as plain data, so that tests build them, compare them and hand them to
 // outside readers in one shape.
 
+#include "exchange/graph_exchange.h"
 #include "model/graph.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,32 @@ struct NamedSample
     std::string label; // a test name: letters, digits and underscores
     SampleGraph graph;
 };
+
+// A failing case names its sample by its label instead of printing its bytes.
+inline void PrintTo(const NamedSample& sample, std::ostream* out)
+{
+    *out << sample.label;
+}
+
+// A format by name in a failing case, instead of its bytes.
+inline void PrintTo(GraphFormat format, std::ostream* out)
+{
+    switch (format) {
+    case GraphFormat::Dat:
+        *out << "dat";
+        return;
+    case GraphFormat::Dot:
+        *out << "dot";
+        return;
+    case GraphFormat::GraphML:
+        *out << "graphml";
+        return;
+    case GraphFormat::Json:
+        *out << "json";
+        return;
+    }
+    *out << "format " << static_cast<int>(format);
+}
 
 // The graphs every format must carry exactly: the worked example, an empty graph, awkward
 // names, parallel edges and self-loops, a random graph and the 32-bit extremes.

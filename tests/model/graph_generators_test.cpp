@@ -1,6 +1,7 @@
 #include "model/graph.h"
 
 #include "platform/random.h"
+#include "support/model_case_names.h"
 #include "support/model_graph_walk.h"
 #include "support/model_recording_canvas.h"
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, RandomGraphTest,
     testing::Values(NahodnyPripad{2, 706, 493, 1}, NahodnyPripad{3, 706, 493, 2},
                     NahodnyPripad{10, 706, 493, 3}, NahodnyPripad{99, 706, 493, 4},
-                    NahodnyPripad{99, 21, 21, 5}, NahodnyPripad{40, 300, 25, 6}));
+                    NahodnyPripad{99, 21, 21, 5}, NahodnyPripad{40, 300, 25, 6}),
+    PrintedName());
 
 TEST(RandomGraph, edgeCountsSpanZeroToAllOthers)
 {
@@ -255,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Lower than 20: R(H - 20) lies in H - 19 .. 0, so y in H - 9 .. 10.
                     MalePlatno{100, 15, interval(10, 89), interval(6, 10)},
                     MalePlatno{12, 100, interval(3, 10), interval(10, 89)},
-                    MalePlatno{0, 1, interval(-9, 10), interval(-8, 10)}));
+                    MalePlatno{0, 1, interval(-9, 10), interval(-8, 10)}),
+    PrintedName());
 
 namespace {
 // Targets of a grid vertex in list order: up, left, right, down, leaving out the missing.
@@ -400,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TinyGridTest,
                              DrobnaMriezka{4, 12, 8, {12, 15, 18, 21}, {11, 13, 15, 17}},
                              // Cells 0 pixels wide or high put every vertex at 10.
                              DrobnaMriezka{4, 3, 0, {10, 10, 10, 10}, {10, 10, 10, 10}},
-                             DrobnaMriezka{1, 0, 0, {10}, {10}}));
+                             DrobnaMriezka{1, 0, 0, {10}, {10}}),
+                         PrintedName());
 
 TEST(SquareGrid, countBelowOneGivesAnEmptyGraph)
 {

@@ -1,5 +1,6 @@
 #include "model/graph.h"
 
+#include "support/model_case_names.h"
 #include "support/model_graph_walk.h"
 #include "support/model_recording_canvas.h"
 
@@ -177,7 +178,8 @@ TEST_P(ZrusHranuTest, unlinksAtAnyPlaceAndKeepsTheListAppendable)
 
 INSTANTIATE_TEST_SUITE_P(Places, ZrusHranuTest,
                          testing::Values(Odobratie{2, {3, 4}}, Odobratie{3, {2, 4}},
-                                         Odobratie{4, {2, 3}}, Odobratie{5, {2, 3, 4}}));
+                                         Odobratie{4, {2, 3}}, Odobratie{5, {2, 3, 4}}),
+                         PrintedName());
 
 TEST(GraphList, removingFromAVertexWithoutEdgesChangesNothing)
 {
@@ -287,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond 32 bits, without overflow: 2,262,741,770.51 and 6,074,000,998.54.
                     Vzdialenosti{-1'600'000'000, -1'600'000'000, 50, 50, 2'262'741'771},
                     Vzdialenosti{INT32_MIN, 7, INT32_MAX, 7, 4'294'967'295},
-                    Vzdialenosti{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 6'074'000'999}));
+                    Vzdialenosti{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 6'074'000'999}),
+    PrintedName());
 
 TEST(GraphList, linkConversionIsChecked)
 {

@@ -1,6 +1,7 @@
 #include "model/graph.h"
 
 #include "platform/random.h"
+#include "support/model_case_names.h"
 #include "support/model_graph_walk.h"
 #include "support/model_recording_canvas.h"
 
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, HitRuleTest,
                          testing::Values(Posun{0, 0, true}, Posun{10, 3, true}, Posun{10, 4, false},
                                          Posun{-3, -10, true}, Posun{-4, 10, false},
                                          Posun{0, 10, true}, Posun{0, -11, false},
-                                         Posun{7, 7, true}, Posun{8, 7, false}));
+                                         Posun{7, 7, true}, Posun{8, 7, false}),
+                         PrintedName());
 
 TEST(SelectionOrder, overlappingVerticesSelectTheFirstInTheList)
 {

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/safe_file_writer.h"
 
+#include "support/model_case_names.h"
 #include "support/model_recording_canvas.h"
 #include "support/model_temp_folder.h"
 
@@ -202,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Zapisovatelnost{"othersReadOnlyFile", 0444, 0, false},
                       Zapisovatelnost{"othersFileWritableOnlyByThem", 0644, 0, false},
                       Zapisovatelnost{"othersFileWritableByAll", 0666, 0, true},
-                      Zapisovatelnost{"ownWritableFile", 0600, nikto, true}));
+                      Zapisovatelnost{"ownWritableFile", 0600, nikto, true}),
+    PrintedName());
 
 TEST_F(SafeWriterAsRoot, rootSavesOverAReadOnlyFileAndItStaysReadOnly)
 {
@@ -286,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InPlace,
                                            VPriecinku{"readOnlyFolderLongerContent", 0555, 3,
                                                       3 * SafeFileWriter::capacity + 5},
                                            VPriecinku{"readOnlyFolderNoFileBefore", 0555, 0, 37},
-                                           VPriecinku{"sharedFolderOthersFile", 01777, 1000, 37}));
+                                           VPriecinku{"sharedFolderOthersFile", 01777, 1000, 37}),
+                         PrintedName());
 
 // Every failure says what became of the target, and only what is true.
 struct Zlyhanie
@@ -344,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
         Zlyhanie{"newFileOnAFullDisk", 0, false, 1000, "Súbor sa nevytvoril.", false},
         Zlyhanie{"oldFileOnAFullDisk", 500, false, 1000, "Súbor zostal taký, aký bol.", true},
         Zlyhanie{"inPlaceRefusedAtOnce", 500, true, 0, "Súbor zostal taký, aký bol.", true},
-        Zlyhanie{"inPlaceCutShort", 5000, true, 1000, "Súbor je poškodený", false}));
+        Zlyhanie{"inPlaceCutShort", 5000, true, 1000, "Súbor je poškodený", false}),
+    PrintedName());
 
 TEST_F(SafeWriter, aFolderTakingTheNewNameBeforeTheCommitLeavesNoFile)
 {
@@ -458,7 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
                "sub/c.dat"},
         Odkazy{"danglingIntoAMissingFolder", {{"odkaz.dat", "niet/novy.dat"}}, nullptr},
         Odkazy{"loopOfTwo", {{"a.dat", "b.dat"}, {"b.dat", "a.dat"}}, nullptr},
-        Odkazy{"loopOnItself", {{"a.dat", "a.dat"}}, nullptr}));
+        Odkazy{"loopOnItself", {{"a.dat", "a.dat"}}, nullptr}),
+    PrintedName());
 
 // As opening refuses it: a link in a shared folder that belongs to neither the user nor the
 // folder's owner could steer the save to a file of the user's elsewhere.

@@ -1,4 +1,5 @@
 #include "platform/str_to_int.h"
+#include "support/model_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{"2147483647", maxInt}, Pripad{"-2147483648", minInt}, Pripad{"2147483648", {}},
         Pripad{"-2147483649", {}}, Pripad{"99999999999999999999999", {}},
         Pripad{"$7FFFFFFF", maxInt}, Pripad{"-$80000000", minInt}, Pripad{"$80000000", {}},
-        Pripad{"$FFFFFFFF", {}}, Pripad{"$100000000", {}}, Pripad{"000000000000000000000042", 42}));
+        Pripad{"$FFFFFFFF", {}}, Pripad{"$100000000", {}}, Pripad{"000000000000000000000042", 42}),
+    [](const auto& param) { return spelledName(param.param.text); });
 
 TEST(StrToIntDef, givesTheCallersFallback)
 {

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,13 @@ protected:
     // cancelled afterwards unless `whileShown` closed it.
     bool withDialog(QPushButton* button, const std::function<void(QFileDialog&)>& whileShown)
     {
+        return withDialog([button] { button->click(); }, whileShown);
+    }
+
+    // The same with the dialog opened by `open`.
+    bool withDialog(const std::function<void()>& open,
+                    const std::function<void(QFileDialog&)>& whileShown)
+    {
         bool ran = false;
         QTimer::singleShot(0, form.get(), [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -51,8 +59,22 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        button->click();
+        open();
         return ran;
+    }
+
+    // A left click at `at` in `widget`, sent to the window as the windowing system sends it,
+    // so that an open popup takes it first, as it would a user's.
+    void clickInWindow(QWidget* widget, QPoint at)
+    {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, widget->mapTo(form.get(), at));
+    }
+
+    // Types `text` and a final key into the dialog through its window, as a user does.
+    static void typeInto(QFileDialog& dialog, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(dialog.windowHandle(), c.toLatin1());
     }
 
     // The row of `name` in the dialog's detail view, once the folder has been read.
@@ -170,5 +192,76 @@ TEST_F(FileDialogs, theOpenAndTheSaveDialogAreEachKeptForTheWindowsLife)
     EXPECT_EQ(opened[0]->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(saved[0]->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(opened[0]->parentWidget(), form.get());
+}
+
+// The list of names the completer shows while a name is typed leaves with the dialog: the
+// next click reaches what it lands on instead of only closing that list.
+TEST_F(FileDialogs, theCompletersListLeavesWithTheDialog)
+{
+    // One vertex "V" at (200, 150).
+    QFile file(dir.filePath(QStringLiteral("graf_na_skusku.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("01000000"
+                                   "0156c800000096000000"));
+    file.close();
+    const QPoint vertex(200, 150);
+
+    bool listShown = false;
+    ASSERT_TRUE(withDialog(form->ButtonNacitaj, [&](QFileDialog& dialog) {
+        dialog.setDirectory(dir.path());
+        ASSERT_TRUE(rowOf(dialog, QStringLiteral("graf_na_skusku.dat")).isValid());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->hasFocus());
+        typeInto(dialog, QStringLiteral("graf_na"));
+        QCompleter* completer = name->completer();
+        ASSERT_NE(completer, nullptr);
+        listShown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); });
+        ASSERT_TRUE(listShown) << "the completer lists the file";
+        EXPECT_EQ(completer->currentCompletion(), QStringLiteral("graf_na_skusku.dat"));
+        typeInto(dialog, QStringLiteral("_skusku.dat"));
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "Return chose the file";
+    }));
+    ASSERT_TRUE(listShown);
+    ASSERT_TRUE(form->Graf && form->Graf->PocetVrcholov == 1) << "the graph is loaded";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    clickInWindow(form->Image1, vertex);
+    EXPECT_EQ(form->Graf->Oznaceny, form->Graf->DajVrchol(1)) << "one click selects the vertex";
+
+    QFileDialog* opened = nullptr;
+    withDialog([&] { clickInWindow(form->ButtonUloz, form->ButtonUloz->rect().center()); },
+               [&](QFileDialog& dialog) { opened = &dialog; });
+    ASSERT_NE(opened, nullptr) << "one click on \"Ulož graf\" opens the save dialog";
+    EXPECT_EQ(opened->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// The same in the save dialog: a name typed while the list shows the folder it starts like.
+TEST_F(FileDialogs, theCompletersListLeavesWithTheSaveDialog)
+{
+    form->ButtonGeneruj->click();
+    bool listShown = false;
+    ASSERT_TRUE(withDialog(form->ButtonUloz, [&](QFileDialog& dialog) {
+        dialog.setDirectory(dir.path());
+        ASSERT_TRUE(rowOf(dialog, QStringLiteral("priecinok")).isValid());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        typeInto(dialog, QStringLiteral("prie"));
+        listShown = QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); });
+        ASSERT_TRUE(listShown) << "the completer lists the folder";
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "Return chose the name";
+    }));
+    ASSERT_TRUE(listShown);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("prie.dat"))));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QFileDialog* opened = nullptr;
+    withDialog([&] { clickInWindow(form->ButtonNacitaj, form->ButtonNacitaj->rect().center()); },
+               [&](QFileDialog& dialog) { opened = &dialog; });
+    ASSERT_NE(opened, nullptr) << "one click on \"Načítaj graf\" opens the open dialog";
+    EXPECT_EQ(opened->acceptMode(), QFileDialog::AcceptOpen);
 }
 } // namespace

@@ -1,10 +1,10 @@
+#include "support/model_case_names.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -83,24 +83,6 @@ void PrintTo(const CountCase& c, std::ostream* os)
     *os << '"' << c.text << '"';
 }
 
-// A test name for the text: signs and prefixes spelled out.
-std::string nameOf(const ::testing::TestParamInfo<CountCase>& param)
-{
-    const std::pair<char, const char*> spelled[] = {{' ', "blank"},     {'+', "plus"},
-                                                    {'-', "minus"},     {'$', "dollar"},
-                                                    {'&', "ampersand"}, {'%', "percent"}};
-    std::string name;
-    for (const char* p = param.param.text; *p != '\0'; ++p) {
-        std::string part(1, *p);
-        for (const auto& [c, word] : spelled) {
-            if (c == *p)
-                part = word;
-        }
-        name += part;
-    }
-    return name.empty() ? "empty" : name;
-}
-
 class CountTest : public GraphCommandsTest, public ::testing::WithParamInterface<CountCase>
 {
 };
@@ -152,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"0", 0, 0}, CountCase{"-5", 0, 0}, CountCase{"ab", 0, 0},
                       CountCase{"5 ", 0, 0}, CountCase{"", 0, 0}, CountCase{"2", 2, 2},
                       CountCase{"16", 16, 16}, CountCase{"17", 17, 0}, CountCase{"99", 99, 0}),
-    nameOf);
+    [](const auto& param) { return spelledName(param.param.text); });
 
 // ---- Refusals change nothing ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtplatform/file_dialog.h"
 #include "qtplatform/prompts.h"
 
 #include <QString>
