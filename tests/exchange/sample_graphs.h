@@ -56,6 +56,9 @@ inline void PrintTo(GraphFormat format, std::ostream* out)
     case GraphFormat::Json:
         *out << "json";
         return;
+    case GraphFormat::Gexf:
+        *out << "gexf";
+        return;
     }
     *out << "format " << static_cast<int>(format);
 }
