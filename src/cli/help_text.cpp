@@ -19,11 +19,21 @@ QString helpText()
         "  .graphml    GraphML\n"
         "  .gexf       GEXF (ako ho píše Gephi)\n"
         "  .json       node-link JSON (ako ho píše networkx)\n"
+        "Názov vrchola je jeho label, inak name, inak id (v DOT label, inak meno uzla);\n"
+        "poloha x a y (DOT pos, GEXF viz:position, yEd stred y:Geometry); ohodnotenie\n"
+        "weight (DOT weight, inak label), inak 1. Desatinné súradnice a ohodnotenia sa\n"
+        "zaokrúhlia, vrcholy bez polohy rozmiestni Graphviz a hrana neorientovaného grafu\n"
+        "sa zmení na dve opačné. Podrobne v man rhk31-graf.\n"
+        "\n"
+        "Voľby príkazov preved a nakresli:\n"
+        "      --prisposob     presunie a zmenší polohy vrcholov do plochy (--rozmer alebo\n"
+        "                      706x493) s okrajom 10 pixelov, so zachovaným pomerom strán\n"
         "\n"
         "Voľby príkazu nakresli:\n"
-        "      --rozmer ŠxV    veľkosť kresliacej plochy v pixeloch (predvolená 706x493)\n"
+        "      --rozmer ŠxV    veľkosť kresliacej plochy v pixeloch (predvolená 706x493);\n"
+        "                      pri preved len s --prisposob\n"
         "      --oznac N       označí N-tý vrchol (od 1), ako keby naň používateľ klikol\n"
-        "      --mierka K      pomer pixelov zariadenia (predvolený 1, najviac 8): PNG má\n"
+        "      --mierka K      pomer pixelov zariadenia (predvolený 1, od 0,25 do 8): PNG má\n"
         "                      K-krát viac pixelov na šírku aj na výšku, kresba ostáva\n"
         "\n"
         "Ďalšie voľby:\n"
@@ -39,7 +49,8 @@ QString helpText()
         "Príklady:\n"
         "  rhk31-graf info graf.dat\n"
         "  rhk31-graf preved graf.dat graf.graphml\n"
-        "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n");
+        "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n"
+        "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n");
 }
 
 QString versionLine()
