@@ -1,5 +1,6 @@
 #include "exchange/dot_names.h"
 
+#include "exchange/exchange_support.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // A plain or record label read character by character; in a record, '|', '{' and '}' end a

@@ -64,6 +64,16 @@ void checkName(const std::string& path, const char* format, std::int32_t positio
                                     " nedokáže zapísať.");
 }
 
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<std::int64_t> parseInteger(std::string_view text)
 {
     const char* first = text.data();

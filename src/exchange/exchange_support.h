@@ -65,6 +65,9 @@ inline bool anyCharacter(char32_t)
     return true;
 }
 
+// The text without the blanks (space, tab, line breaks) at its ends.
+std::string_view trimmed(std::string_view text);
+
 // The whole text is a decimal integer (optional sign, digits, nothing else) that fits in 64
 // bits.
 std::optional<std::int64_t> parseInteger(std::string_view text);

@@ -91,16 +91,6 @@ void XmlGraphReader::addEdge(const char* source, const char* target, std::int32_
     bothWays_.push_back(bothWays);
 }
 
-std::string_view XmlGraphReader::trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::int32_t XmlGraphReader::number(std::string_view text, const std::string& what, bool turned,
                                     bool isWeight)
 {

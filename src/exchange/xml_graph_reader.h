@@ -58,7 +58,6 @@ protected:
     }
 
     // Text with the blanks XML puts around values taken off.
-    static std::string_view trimmed(std::string_view text);
 
     CollectedGraph graph_;
 
