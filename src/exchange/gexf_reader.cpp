@@ -79,8 +79,9 @@ private:
         if (x == nullptr || y == nullptr)
             throw fault(vertexName(line_) + " nemá v polohe viz:position súradnicu „" +
                         (x == nullptr ? "x" : "y") + "“.");
-        at_ = {coordinate(x, vertexName(line_) + " má súradnicu x, ktorá"),
-               coordinate(y, vertexName(line_) + " má súradnicu y, ktorá", true)};
+        at_ = {coordinate(x, [&] { return vertexName(line_) + " má súradnicu x, ktorá"; }),
+               coordinate(
+                   y, [&] { return vertexName(line_) + " má súradnicu y, ktorá"; }, true)};
     }
 
     void readEdge(const Attributes& attributes)
@@ -88,7 +89,8 @@ private:
         const std::int64_t line = this->line();
         const char* given = attributes.find("weight");
         const std::int32_t w =
-            given != nullptr ? weight(given, edgeName(line) + " má váhu, ktorá") : 1;
+            given != nullptr ? weight(given, [&] { return edgeName(line) + " má váhu, ktorá"; })
+                             : 1;
         addEdge(attributes.find("source"), attributes.find("target"), w,
                 bothWays(attributes.find("type"), undirected_), line);
     }

@@ -272,8 +272,8 @@ private:
             if (x == nullptr || y == nullptr)
                 throw fault(vertexName(line_) + " nemá súradnicu „" + (x == nullptr ? "x" : "y") +
                             "“.");
-            at = {coordinate(*x, vertexName(line_) + " má súradnicu x, ktorá"),
-                  coordinate(*y, vertexName(line_) + " má súradnicu y, ktorá")};
+            at = {coordinate(*x, [&] { return vertexName(line_) + " má súradnicu x, ktorá"; }),
+                  coordinate(*y, [&] { return vertexName(line_) + " má súradnicu y, ktorá"; })};
         } else if (geometry_) {
             at = {centre_[0], centre_[1]};
         }
@@ -285,7 +285,8 @@ private:
         open_[EdgeElement] = 0;
         const std::string* given = values_.find(Role::Weight);
         const std::int32_t w =
-            given != nullptr ? weight(*given, edgeName(line_) + " má váhu, ktorá") : 1;
+            given != nullptr ? weight(*given, [&] { return edgeName(line_) + " má váhu, ktorá"; })
+                             : 1;
         addEdge(hasSource_ ? source_.c_str() : nullptr, hasTarget_ ? target_.c_str() : nullptr, w,
                 edgeBothWays_, line_);
     }

@@ -113,12 +113,17 @@ double XmlGraphReader::decimal(std::string_view text, const std::string& what) c
     return *value;
 }
 
-std::int32_t XmlGraphReader::coordinate(std::string_view text, const std::string& what, bool turned)
+std::optional<std::int32_t> XmlGraphReader::plainInteger(std::string_view text, bool turned)
 {
-    return number(text, what, turned, false);
-}
-
-std::int32_t XmlGraphReader::weight(std::string_view text, const std::string& what)
-{
-    return number(text, what, false, true);
+    const std::string_view shown = trimmed(text);
+    // parseInteger alone would take "+-5".
+    if (shown.size() > 1 && shown[0] == '+' && shown[1] == '-')
+        return std::nullopt;
+    const auto integer = parseInteger(shown);
+    if (!integer)
+        return std::nullopt;
+    const std::int64_t value = turned ? -*integer : *integer;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }

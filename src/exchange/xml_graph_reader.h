@@ -45,9 +45,22 @@ protected:
     // A number of the file: an integer, or a decimal rounded to the nearest integer. Refused
     // when it is not a number or outside 32 bits; `what` is the subject of the message ("vrchol
     // 1 (riadok 2) má súradnicu x, ktorá"), `turned` negates it (an axis pointing up).
-    std::int32_t coordinate(std::string_view text, const std::string& what, bool turned = false);
+    // `what` makes that subject only when the message is needed: files have millions of numbers.
+    template <class Subject>
+    std::int32_t coordinate(std::string_view text, const Subject& what, bool turned = false)
+    {
+        if (const auto plain = plainInteger(text, turned))
+            return *plain;
+        return number(text, what(), turned, false);
+    }
     // The same for a weight; a rounded one is counted.
-    std::int32_t weight(std::string_view text, const std::string& what);
+    template <class Subject>
+    std::int32_t weight(std::string_view text, const Subject& what)
+    {
+        if (const auto plain = plainInteger(text, false))
+            return *plain;
+        return number(text, what(), false, true);
+    }
 
     // A decimal number of the file (see parseNumber), or a refusal naming `what`.
     double decimal(std::string_view text, const std::string& what) const;
@@ -64,6 +77,9 @@ protected:
 private:
     static std::string edgeName(std::size_t index, std::int64_t line);
     std::int32_t number(std::string_view text, const std::string& what, bool turned, bool isWeight);
+    // The value of a plain 32-bit integer (blanks around it allowed), negated when `turned`;
+    // nullopt for anything else, which `number` then reads or refuses.
+    static std::optional<std::int32_t> plainInteger(std::string_view text, bool turned);
     std::int32_t endOf(const char* id, const char* end, std::int64_t line);
     // The position of the vertex of `id` (from 0), or -1 while there is none.
     std::int32_t positionOf(std::string_view id) const;
