@@ -191,7 +191,10 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
     if (unplaced > 0)
         engine = layOutUnplaced(collected, path);
     if (report != nullptr) {
-        report->undirected = collected.undirected;
+        report->undirected = collected.bothWays.empty()
+                                 ? collected.undirected
+                                 : std::find(collected.bothWays.begin(), collected.bothWays.end(),
+                                             true) != collected.bothWays.end();
         report->roundedWeights = collected.roundedWeights;
         report->computedPositions = unplaced;
         report->layoutEngine = engine;
@@ -205,11 +208,14 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
     vertices.reserve(collected.names.size());
     for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         vertices.push_back(v);
-    for (const CollectedGraph::Edge& e : collected.edges) {
+    for (std::size_t i = 0; i < collected.edges.size(); ++i) {
+        const CollectedGraph::Edge& e = collected.edges[i];
         TVrchol* source = vertices[static_cast<std::size_t>(e.source)];
         TVrchol* target = vertices[static_cast<std::size_t>(e.target)];
         graph->PridajHranu(source, target, e.weight);
-        if (collected.undirected && source != target)
+        const bool bothWays =
+            collected.bothWays.empty() ? collected.undirected : collected.bothWays[i];
+        if (bothWays && source != target)
             graph->PridajHranu(target, source, e.weight);
     }
     drawReadGraph(*graph, path);

@@ -48,11 +48,12 @@ struct CollectedGraph
     std::vector<bool> placed;              // of each vertex: whether the file gave its position
     std::vector<Edge> edges;
     bool undirected = false;         // each edge stands for both directions
+    std::vector<bool> bothWays;      // of each edge, where edges differ in this; else empty
     std::int64_t roundedWeights = 0; // weights the file gave with a fraction, rounded
 };
 
 // Makes and draws the graph collected: vertices without a position are laid out around
-// those with one (see graph_layout.h), each edge of an undirected graph becomes two opposite
+// those with one (see graph_layout.h), each edge going both ways becomes two opposite
 // edges of its weight (a loop stays one), and the graph is drawn (see drawReadGraph). What
 // was done goes to `report` when given.
 struct ReadReport;

@@ -16,25 +16,11 @@ std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
         CollectedGraph::Edge& e = graph_.edges[p.edge];
         (p.source ? e.source : e.target) = found;
     }
-    // Edges whose own direction differs from the graph's: those without one become two here.
-    const bool mixed = std::any_of(bothWays_.begin(), bothWays_.end(),
-                                   [&](bool both) { return both != graph_.undirected; });
-    if (mixed) {
-        std::vector<CollectedGraph::Edge> edges;
-        edges.reserve(graph_.edges.size());
-        for (std::size_t i = 0; i < graph_.edges.size(); ++i) {
-            const CollectedGraph::Edge& e = graph_.edges[i];
-            edges.push_back(e);
-            if (bothWays_[i] && e.source != e.target)
-                edges.push_back({e.target, e.source, e.weight});
-        }
-        graph_.edges = std::move(edges);
-        graph_.undirected = false;
-    }
-    auto graph = buildCollectedGraph(graph_, path_, canvas, report);
-    if (mixed && report != nullptr)
-        report->undirected = std::find(bothWays_.begin(), bothWays_.end(), true) != bothWays_.end();
-    return graph;
+    // Edges whose own direction differs from the graph's default each go their own way.
+    if (std::any_of(bothWays_.begin(), bothWays_.end(),
+                    [&](bool both) { return both != graph_.undirected; }))
+        graph_.bothWays = std::move(bothWays_);
+    return buildCollectedGraph(graph_, path_, canvas, report);
 }
 
 std::string XmlGraphReader::vertexName(std::int64_t line) const
