@@ -13,12 +13,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
-// The window's default surface; laid-out graphs fill it less the generators' margin.
-constexpr double surfaceWidth = 706;
-constexpr double surfaceHeight = 493;
-constexpr double margin = polomerVrchola;
+// The window's default surface; laid-out graphs fill the generators' box of it.
+constexpr std::int32_t surfaceWidth = 706;
+constexpr std::int32_t surfaceHeight = 493;
 
 // Above this many vertices and edges together neato takes more than about three seconds here
 // (its stress majorization grows with the square of the vertices) and sfdp, a multilevel
@@ -51,36 +51,25 @@ void setDefault(Agraph_t* graph, int kind, const char* name, const std::string& 
     agattr(graph, kind, const_cast<char*>(name), const_cast<char*>(value.c_str()));
 }
 
-struct Box
+// Where vertices laid out without a pin go: the generators' box of the default surface when
+// none is placed, else the placed vertices' box grown to at least that size.
+TPlochaStredov targetBox(const CollectedGraph& collected)
 {
+    const TPlochaStredov surface = PlochaStredov(surfaceWidth, surfaceHeight);
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    void add(double x, double y)
-    {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-};
-
-// The box (y down) where vertices laid out without a pin go: the default surface less the
-// margin when none is placed, else the placed vertices' box grown to at least that size.
-Box targetBox(const CollectedGraph& collected)
-{
-    Box placed;
     for (std::size_t i = 0; i < collected.names.size(); ++i) {
-        if (collected.placed[i])
-            placed.add(collected.coordinates[2 * i], collected.coordinates[2 * i + 1]);
+        if (!collected.placed[i])
+            continue;
+        minX = std::min<double>(minX, collected.coordinates[2 * i]);
+        maxX = std::max<double>(maxX, collected.coordinates[2 * i]);
+        minY = std::min<double>(minY, collected.coordinates[2 * i + 1]);
+        maxY = std::max<double>(maxY, collected.coordinates[2 * i + 1]);
     }
-    // The generators' box: centres from the margin to one pixel short of the margin from the
-    // far edge (Random(W - 2 * margin) + margin), as rhk31-graf --prisposob fits them too.
-    const double width = surfaceWidth - 2 * margin - 1;
-    const double height = surfaceHeight - 2 * margin - 1;
-    if (!std::isfinite(placed.minX))
-        return {margin, margin + width, margin, margin + height};
-    const double growX = std::max(0.0, width - (placed.maxX - placed.minX)) / 2;
-    const double growY = std::max(0.0, height - (placed.maxY - placed.minY)) / 2;
-    return {placed.minX - growX, placed.maxX + growX, placed.minY - growY, placed.maxY + growY};
+    if (!std::isfinite(minX))
+        return surface;
+    const double width = std::max(surface.Sirka, maxX - minX);
+    const double height = std::max(surface.Vyska, maxY - minY);
+    return {(minX + maxX - width) / 2, (minY + maxY - height) / 2, width, height};
 }
 } // namespace
 
@@ -136,32 +125,22 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
                         (text.empty() ? "." : " (" + text + ")."));
     }
 
-    double scale = 1, left = 0, top = 0;
-    if (!pinned) {
-        // Scaled and centred into the target box; Graphviz's y grows upwards.
-        Box laidOut;
-        for (Agnode_t* n : nodes)
-            laidOut.add(ND_coord(n).x, ND_coord(n).y);
-        const Box target = targetBox(collected);
-        const double boxWidth = target.maxX - target.minX;
-        const double boxHeight = target.maxY - target.minY;
-        scale = std::min(
-            laidOut.maxX > laidOut.minX ? boxWidth / (laidOut.maxX - laidOut.minX) : INFINITY,
-            laidOut.maxY > laidOut.minY ? boxHeight / (laidOut.maxY - laidOut.minY) : INFINITY);
-        if (!std::isfinite(scale))
-            scale = 1;
-        left = target.minX + (boxWidth - (laidOut.maxX - laidOut.minX) * scale) / 2 -
-               laidOut.minX * scale;
-        top = target.minY + (boxHeight - (laidOut.maxY - laidOut.minY) * scale) / 2 +
-              laidOut.maxY * scale;
+    // Graphviz's y grows upwards, the surface's downwards.
+    std::vector<double> points;
+    for (Agnode_t* n : nodes) {
+        points.push_back(ND_coord(n).x);
+        points.push_back(-ND_coord(n).y);
     }
+    // Pinned vertices stay where they are and the others come in the same frame; otherwise
+    // the layout is scaled and centred into its box.
+    if (!pinned)
+        VlozDoPlochy(points, targetBox(collected));
     for (std::size_t i = 0; i < count; ++i) {
         if (collected.placed[i])
             continue;
-        const pointf at = ND_coord(nodes[i]);
-        collected.coordinates[2 * i] = static_cast<std::int32_t>(std::lround(left + at.x * scale));
+        collected.coordinates[2 * i] = static_cast<std::int32_t>(std::lround(points[2 * i]));
         collected.coordinates[2 * i + 1] =
-            static_cast<std::int32_t>(std::lround(top - at.y * scale));
+            static_cast<std::int32_t>(std::lround(points[2 * i + 1]));
         collected.placed[i] = true;
     }
     return engine;

@@ -158,6 +158,19 @@ private:
 void OverKreslitelnost(const std::string& ASubor, std::int64_t APozicia, std::int32_t AX,
                        std::int32_t AY);
 
+// Where the generators place vertex centres on a surface of AW x AH pixels: each centre keeps
+// polomerVrchola from every edge (x from 10 to AW - 11), so that its whole circle is drawn. A
+// surface too small for that has a box of no size in its middle.
+struct TPlochaStredov
+{
+    double Vlavo, Hore, Sirka, Vyska;
+};
+TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH);
+
+// Moves and scales points (x and y of each in turn) into APlocha, the same scale both ways (a
+// drawing keeps its proportions), centred in it; points all at one place go to its centre.
+void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha);
+
 // The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
 // the distance of any two 32-bit points fits in 64 bits.
 std::int64_t Vzdialenost(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2);

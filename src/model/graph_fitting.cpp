@@ -1,0 +1,47 @@
+#include "model/graph.h"
+
+#include <algorithm>
+#include <cmath>
+
+TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH)
+{
+    auto os = [](std::int32_t dlzka, double& prvy, double& rozsah) {
+        const std::int64_t posledny = std::int64_t{dlzka} - 1 - polomerVrchola;
+        if (posledny < polomerVrchola) {
+            prvy = (std::int64_t{dlzka} - 1) / 2.0;
+            rozsah = 0;
+        } else {
+            prvy = polomerVrchola;
+            rozsah = static_cast<double>(posledny - polomerVrchola);
+        }
+    };
+    TPlochaStredov plocha{};
+    os(AW, plocha.Vlavo, plocha.Sirka);
+    os(AH, plocha.Hore, plocha.Vyska);
+    return plocha;
+}
+
+void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha)
+{
+    if (ABody.empty())
+        return;
+    double minX = ABody[0], maxX = ABody[0], minY = ABody[1], maxY = ABody[1];
+    for (std::size_t i = 0; i < ABody.size(); i += 2) {
+        minX = std::min(minX, ABody[i]);
+        maxX = std::max(maxX, ABody[i]);
+        minY = std::min(minY, ABody[i + 1]);
+        maxY = std::max(maxY, ABody[i + 1]);
+    }
+    const double rozsahX = maxX - minX;
+    const double rozsahY = maxY - minY;
+    double mierka = std::min(rozsahX > 0 ? APlocha.Sirka / rozsahX : INFINITY,
+                             rozsahY > 0 ? APlocha.Vyska / rozsahY : INFINITY);
+    if (!std::isfinite(mierka))
+        mierka = 0; // one point: to the centre
+    const double vlavo = APlocha.Vlavo + (APlocha.Sirka - rozsahX * mierka) / 2;
+    const double hore = APlocha.Hore + (APlocha.Vyska - rozsahY * mierka) / 2;
+    for (std::size_t i = 0; i < ABody.size(); i += 2) {
+        ABody[i] = vlavo + (ABody[i] - minX) * mierka;
+        ABody[i + 1] = hore + (ABody[i + 1] - minY) * mierka;
+    }
+}
