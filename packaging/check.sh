@@ -32,9 +32,9 @@ grep -qE '^[^<>]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>$' <<<"$maintainer" &&
     ! grep -qiE '@(localhost|example\.)' <<<"$maintainer" ||
     { echo "Maintainer is not a real address: $maintainer" >&2; exit 1; }
 echo "Maintainer: $maintainer"
-# The command-line program's libraries, found by dpkg-shlibdeps: Qt SVG, Graphviz and expat.
+# The command-line program's libraries, found by dpkg-shlibdeps: Graphviz and expat.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6svg6 libcgraph6 libgvc6 libexpat1; do
+for library in libcgraph6 libgvc6 libexpat1; do
     grep -q "\b$library\b" <<<"$depends" || { echo "Depends lacks $library" >&2; exit 1; }
 done
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"

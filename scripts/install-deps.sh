@@ -8,13 +8,13 @@ purpose=${1:-test}
 # What building and running the program needs.
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
           fonts-dejavu-core fonts-dejavu-extra libgraphviz-dev rapidjson-dev pkg-config
-          qt6-svg-dev libexpat1-dev)
+          libexpat1-dev)
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;
 package) packages+=(dpkg-dev file man-db) ;;
-test) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph
+test) packages+=(qt6-svg-dev poppler-utils libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph
                  python3-numpy man-db) ;;
-ci) packages+=(libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph python3-numpy clang clang-format libclang-rt-14-dev
+ci) packages+=(qt6-svg-dev poppler-utils libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph python3-numpy clang clang-format libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file man-db
                weston qt6-wayland) ;;
 *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;

@@ -29,8 +29,8 @@ constexpr Command commands[] = {
     {"info", CommandLine::Action::Info, 1, "info SÚBOR"},
     {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VÝSTUP [--prisposob [--rozmer ŠxV]]"},
     {"nakresli", CommandLine::Action::Draw, 2,
-     "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg [--rozmer ŠxV] [--oznac N] [--mierka K] "
-     "[--prisposob]"},
+     "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--rozmer ŠxV] [--oznac N] [--mierka K] "
+     "[--strana A4|A4-na-sirku] [--bez-nazvov] [--prisposob]"},
 };
 
 [[noreturn]] void wrong(const QString& what)
@@ -79,6 +79,22 @@ double parseRatio(const QString& text)
                   .arg(text, decimal(smallestRatio), decimal(largestRatio)));
     return k;
 }
+
+CommandLine::Page parsePage(const QString& text)
+{
+    if (text.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+        return CommandLine::Page::A4;
+    if (text.compare(QLatin1String("A4-na-sirku"), Qt::CaseInsensitive) == 0)
+        return CommandLine::Page::A4Landscape;
+    wrong(QStringLiteral("--strana „%1“: poznám strany A4 a A4-na-sirku.").arg(text));
+}
+
+// The picture's extension, as the drawing will decide by it.
+bool isPdf(const QString& output)
+{
+    return output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
 // The parser's own complaint in Slovak: its texts are English.
 QString parseFailure(const QCommandLineParser& parser, const QStringList& arguments)
 {
@@ -114,7 +130,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption vertex(QStringLiteral("oznac"), QString(), QStringLiteral("N"));
     const QCommandLineOption ratio(QStringLiteral("mierka"), QString(), QStringLiteral("K"));
     const QCommandLineOption fit(QStringLiteral("prisposob"), QString());
-    parser.addOptions({help, version, size, vertex, ratio, fit});
+    const QCommandLineOption page(QStringLiteral("strana"), QString(), QStringLiteral("STRANA"));
+    const QCommandLineOption noNames(QStringLiteral("bez-nazvov"), QString());
+    parser.addOptions({help, version, size, vertex, ratio, fit, page, noNames});
 
     if (!parser.parse(arguments))
         wrong(parseFailure(parser, arguments));
@@ -155,7 +173,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         wrong(QStringLiteral("voľba --prisposob patrí len k príkazom preved a nakresli."));
     line.fitPositions = parser.isSet(fit);
     if (line.action != CommandLine::Action::Draw) {
-        for (const QCommandLineOption* o : {&vertex, &ratio}) {
+        for (const QCommandLineOption* o : {&vertex, &ratio, &page, &noNames}) {
             if (parser.isSet(*o))
                 wrong(QStringLiteral("voľba --%1 patrí len k príkazu nakresli.")
                           .arg(o->names().first()));
@@ -173,6 +191,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.selectedVertex = parseVertex(parser.value(vertex));
     if (parser.isSet(ratio))
         line.pixelRatio = parseRatio(parser.value(ratio));
+    line.withoutNames = parser.isSet(noNames);
+    if (parser.isSet(page)) {
+        line.page = parsePage(parser.value(page));
+        if (!isPdf(line.files[1]))
+            wrong(QStringLiteral("voľba --strana patrí len k obrázku .pdf."));
+    }
     const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
     if (side * line.pixelRatio > largestSide + 1e-6)
         wrong(QStringLiteral("--rozmer %1x%2 v mierke %3 dáva obrázok širší alebo vyšší ako %4 "

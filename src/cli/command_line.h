@@ -18,6 +18,10 @@ struct CommandLine
     std::optional<int> selectedVertex; // --oznac, counted from 1
     double pixelRatio = 1.0;           // --mierka
     bool fitPositions = false;         // --prisposob: positions moved into the surface
+    bool withoutNames = false;         // --bez-nazvov: vertex names are not drawn
+    // --strana: the page of a PDF; the surface itself unless a paper size is asked for.
+    enum class Page { Surface, A4, A4Landscape };
+    Page page = Page::Surface;
 };
 
 // Reads the arguments (the program's name first). Raises UsageError with a Slovak message for

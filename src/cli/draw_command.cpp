@@ -4,20 +4,34 @@
 #include "cli/exit_codes.h"
 #include "cli/fit_positions.h"
 #include "cli/graph_files.h"
+#include "cli/file_writer_device.h"
+#include "cli/painter_canvas.h"
 #include "cli/svg_canvas.h"
+#include "exchange/exchange_support.h"
 #include "model/graph.h"
+#include "platform/safe_file_writer.h"
+#include "qtplatform/file_system.h"
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/surface_bitmap.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QSvgGenerator>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-enum class Picture { Png, Svg };
+enum class Picture { Png, Svg, Pdf };
+
+// The resolution of the window's bitmap: vector pictures have its size and its texts' size.
+const int surfaceDpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+
+const QString description = QStringLiteral("Graf nakreslený programom rhk31-graf");
 
 // Vertices whose circle the picture does not wholly show, of all.
 struct Outside
@@ -30,7 +44,7 @@ Picture pictureFormatOf(const QString& path)
 {
     if (onlyExtension(path))
         throw FileError(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
-                                       "len ako .png alebo .svg, napríklad graf.png.")
+                                       "len ako .png, .svg alebo .pdf, napríklad graf.png.")
                             .arg(path)
                             .toStdString());
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -38,7 +52,9 @@ Picture pictureFormatOf(const QString& path)
         return Picture::Png;
     if (suffix == QLatin1String("svg"))
         return Picture::Svg;
-    throw FileError(QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png alebo .svg.")
+    if (suffix == QLatin1String("pdf"))
+        return Picture::Pdf;
+    throw FileError(QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg alebo .pdf.")
                         .arg(path)
                         .toStdString());
 }
@@ -47,6 +63,9 @@ Picture pictureFormatOf(const QString& path)
 // a selection are then drawn, the selection as the window draws a click on the vertex.
 void prepare(TGraf& graph, const CommandLine& line)
 {
+    // As the window draws a square grid.
+    if (line.withoutNames)
+        graph.ZobrazNazvy = false;
     if (line.fitPositions)
         fitPositions(graph, line.surfaceSize.width(), line.surfaceSize.height());
     if (!line.selectedVertex) {
@@ -67,15 +86,6 @@ void prepare(TGraf& graph, const CommandLine& line)
                 .toStdString());
     graph.Oznaceny = graph.DajVrchol(n);
     graph.Kresli();
-}
-
-// The surface's size in device pixels, rounded up as the window's bitmap is.
-QSize deviceSize(const CommandLine& line)
-{
-    const auto device = [&](int logical) {
-        return static_cast<int>(std::ceil(logical * line.pixelRatio - 1e-6));
-    };
-    return QSize(device(line.surfaceSize.width()), device(line.surfaceSize.height()));
 }
 
 QByteArray pngOf(const CommandLine& line, Outside& outside)
@@ -104,39 +114,117 @@ QByteArray pngOf(const CommandLine& line, Outside& outside)
     return bytes;
 }
 
-QByteArray svgOf(const CommandLine& line, Outside& outside)
+// The graph as the window ends up showing it, drawn again on `canvas`; the drawings of
+// loading and selecting went to `states`, a canvas without a bitmap, which keeps the pen,
+// brush and font they leave.
+template <class VectorCanvas>
+void drawAgain(TGraf& graph, QtCanvas& states, VectorCanvas& canvas)
 {
-    // The drawings of loading and selecting go to a canvas without a bitmap, which keeps the
-    // pen, brush and font they leave; only the last drawing, the picture the window ends up
-    // showing, is written as vectors.
+    canvas.takeStateOf(states);
+    graph.Platno = &canvas;
+    try {
+        graph.Kresli();
+    } catch (...) {
+        graph.Platno = &states;
+        throw;
+    }
+    graph.Platno = &states;
+}
+
+void writeSvg(TGraf& graph, QtCanvas& states, const CommandLine& line)
+{
+    const QString& output = line.files[1];
+    writeOutput(output, [&] {
+        TextSink file(toNativePath(output));
+        SvgCanvas svg(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(), description);
+        drawAgain(graph, states, svg);
+        svg.finish();
+        file.commit();
+    });
+}
+
+// The page of a PDF: the surface itself, or a paper page with margins.
+QPageLayout pageLayout(const CommandLine& line)
+{
+    if (line.page == CommandLine::Page::Surface) {
+        // A CSS pixel is three quarters of a point. A PDF page is whole points, so the page
+        // is rounded up and the drawing keeps its size from the top-left corner.
+        const auto points = [](int pixels) { return (pixels * 3 + 3) / 4; };
+        return QPageLayout(QPageSize(QSize(points(line.surfaceSize.width()),
+                                           points(line.surfaceSize.height())),
+                                     QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    }
+    constexpr double margin = 15; // millimetres
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       line.page == CommandLine::Page::A4 ? QPageLayout::Portrait
+                                                          : QPageLayout::Landscape,
+                       QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+// Scales the surface to fit the paper's printable area and centres it there.
+void fitOnPaper(QPainter& painter, const QPageLayout& layout, QSize surface)
+{
+    const QRectF area = layout.paintRectPixels(surfaceDpi);
+    const double scale =
+        std::min(area.width() / surface.width(), area.height() / surface.height());
+    painter.translate((area.width() - surface.width() * scale) / 2,
+                      (area.height() - surface.height() * scale) / 2);
+    painter.scale(scale, scale);
+}
+
+void writePdf(TGraf& graph, QtCanvas& states, const CommandLine& line)
+{
+    const QString& output = line.files[1];
+    writeOutput(output, [&] {
+        SafeFileWriter file(toNativePath(output));
+        FileWriterDevice device(file);
+        QPdfWriter pdf(&device);
+        // The painter's units are the surface's logical pixels, and texts take the size they
+        // have on the window's bitmap.
+        pdf.setResolution(surfaceDpi);
+        const QPageLayout layout = pageLayout(line);
+        pdf.setPageLayout(layout);
+        pdf.setTitle(QFileInfo(line.files[0]).fileName());
+        pdf.setCreator(description);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            device.rethrowFailure();
+            throw std::bad_alloc();
+        }
+        painter.setFont(QApplication::font());
+        try {
+            if (line.page != CommandLine::Page::Surface)
+                fitOnPaper(painter, layout, line.surfaceSize);
+            // Nothing outside the surface shows, as on the window.
+            painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
+            PainterCanvas canvas(painter, line.surfaceSize);
+            drawAgain(graph, states, canvas);
+        } catch (...) {
+            // Ending the page writes it; the writer drops it with the temporary file.
+            painter.end();
+            throw;
+        }
+        // The page, its fonts and the document's end are written here.
+        painter.end();
+        device.rethrowFailure();
+        file.commit();
+    });
+}
+
+// Reads and prepares the graph, then streams its picture to the output.
+void drawVectors(const CommandLine& line, Picture picture, Outside& outside)
+{
     QImage none;
     QtCanvas states(none);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
     prepare(*graph, line);
     outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
                graph->PocetVrcholov};
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    // The drawing's coordinates are the surface's logical pixels; the picture's size is that
-    // many device pixels, as the bitmap's is.
-    generator.setViewBox(QRect(QPoint(0, 0), line.surfaceSize));
-    generator.setSize(deviceSize(line));
-    // Texts take the size they have on a bitmap of the window.
-    generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiY());
-    generator.setTitle(QFileInfo(line.files[0]).fileName());
-    generator.setDescription(QStringLiteral("Graf nakreslený programom rhk31-graf"));
-    {
-        SvgCanvas svg(generator);
-        svg.takeStateOf(states);
-        graph->Platno = &svg;
-        graph->Kresli();
-        graph->Platno = &states;
-    }
-    return bytes;
+    if (picture == Picture::Svg)
+        writeSvg(*graph, states, line);
+    else
+        writePdf(*graph, states, line);
 }
 } // namespace
 
@@ -144,16 +232,17 @@ void drawCommand(const CommandLine& line)
 {
     const QString& output = line.files[1];
     const Picture picture = pictureFormatOf(output);
-    QByteArray bytes;
     Outside outside;
     try {
-        bytes = picture == Picture::Png ? pngOf(line, outside) : svgOf(line, outside);
+        if (picture == Picture::Png)
+            saveBytes(pngOf(line, outside), output);
+        else
+            drawVectors(line, picture, outside);
     } catch (const IntOverflowError& e) {
         throw FileError(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
                             .arg(line.files[0], QString::fromUtf8(e.what()))
                             .toStdString());
     }
-    saveBytes(bytes, output);
     if (outside.count > 0 && !line.fitPositions)
         warn(QStringLiteral("vrcholy, ktorých kruh nie je celý v obrázku %1x%2: %3 z %4 (voľba "
                             "--prisposob presunie graf do obrázka).")

@@ -14,10 +14,11 @@ namespace {
 // The layout engine Graphviz uses unless a graph is too large for it.
 constexpr char usualEngine[] = "neato";
 
+} // namespace
+
 // The file writer's refusal to create a file carries no Slovak text of its own; this
 // program's messages are Slovak, so that one refusal is said again.
-template <class Write>
-void writeOutput(const QString& path, Write&& write)
+void writeOutput(const QString& path, const std::function<void()>& write)
 {
     // A signal that arrives while the file is written ends the program only once the file
     // is complete or its temporary copy removed.
@@ -33,6 +34,7 @@ void writeOutput(const QString& path, Write&& write)
     }
 }
 
+namespace {
 void warnAboutReading(const QString& path, const ReadReport& report)
 {
     if (report.roundedWeights > 0)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Canvas;
@@ -24,5 +25,10 @@ std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport
 // Writes a graph in the format its name gives; an existing file is replaced only by a
 // complete one.
 void saveGraph(const TGraf& graph, const QString& path);
+// Runs `write`, which writes the file `path` through a SafeFileWriter it makes and commits, as
+// every output is written: a signal that ends the program takes effect only once the file
+// is complete or its temporary copy gone, and the refusal to create the file is said in
+// Slovak.
+void writeOutput(const QString& path, const std::function<void()>& write);
 // Writes bytes made in memory the same way.
 void saveBytes(const QByteArray& bytes, const QString& path);

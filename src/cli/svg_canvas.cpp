@@ -1,21 +1,120 @@
 #include "cli/svg_canvas.h"
 
+#include "exchange/exchange_support.h"
+#include "exchange/xml_writing.h"
 #include "qtplatform/raster/painter_drawing.h"
 
 #include <QApplication>
-#include <QSvgGenerator>
+#include <QFontInfo>
+#include <QImage>
 
-SvgCanvas::SvgCanvas(QSvgGenerator& generator)
-    : StatefulCanvas(defaultWindowTextColor()), generator_(generator)
+namespace {
+// Texts are measured on a bitmap, whose resolution the window's surface has.
+QFontMetrics bitmapMetrics(const QFont& font)
 {
-    painter_.begin(&generator_);
-    // The font the window's canvas draws with.
-    painter_.setFont(QApplication::font());
+    const QImage bitmap(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(font, &bitmap);
 }
 
-SvgCanvas::~SvgCanvas()
+void appendColor(std::string& out, TColor c)
 {
-    finish();
+    static constexpr char digits[] = "0123456789abcdef";
+    out += '#';
+    for (const std::uint8_t v : {c.r, c.g, c.b}) {
+        out += digits[v >> 4];
+        out += digits[v & 15];
+    }
+}
+
+// A number of logical pixels, with a half when it has one.
+void appendHalves(std::string& out, std::int64_t halves)
+{
+    if (halves < 0) {
+        out += '-';
+        halves = -halves;
+    }
+    appendInteger(out, halves / 2);
+    if (halves % 2 != 0)
+        out += ".5";
+}
+
+// The CSS keyword of a font's width, empty for the normal one.
+const char* fontStretch(int stretch)
+{
+    switch (stretch) {
+    case QFont::UltraCondensed:
+        return "ultra-condensed";
+    case QFont::ExtraCondensed:
+        return "extra-condensed";
+    case QFont::Condensed:
+        return "condensed";
+    case QFont::SemiCondensed:
+        return "semi-condensed";
+    case QFont::SemiExpanded:
+        return "semi-expanded";
+    case QFont::Expanded:
+        return "expanded";
+    case QFont::ExtraExpanded:
+        return "extra-expanded";
+    case QFont::UltraExpanded:
+        return "ultra-expanded";
+    default:
+        return "";
+    }
+}
+
+// The text as the painter draws it, with what XML cannot carry shown as U+FFFD.
+std::string xmlSafeUtf8(std::string_view utf8)
+{
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (QChar& c : text) {
+        if (!c.isSurrogate() && !allowedInXml(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    }
+    return text.toStdString();
+}
+
+std::string attribute(const QString& text)
+{
+    std::string out;
+    appendXmlAttribute(out, text.toStdString());
+    return out;
+}
+
+std::string number(double value)
+{
+    return QString::number(value, 'g', 6).toStdString();
+}
+} // namespace
+
+SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title,
+                     const QString& description)
+    : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface),
+      font_(QApplication::font()), metrics_(bitmapMetrics(font_))
+{
+    const QFontInfo info(font_);
+    const double pixels = font_.pointSizeF() > 0 ? font_.pointSizeF() * metrics_.fontDpi() / 72
+                                                 : font_.pixelSize();
+    const std::string w = std::to_string(surface.width());
+    const std::string h = std::to_string(surface.height());
+    std::string& s = out_.text;
+    s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+         w + "px\" height=\"" + h + "px\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>";
+    appendXmlText(s, xmlSafeUtf8(title.toStdString()));
+    s += "</title>\n<desc>";
+    appendXmlText(s, xmlSafeUtf8(description.toStdString()));
+    // Defaults of every element: lines of the thin pen, and texts as the program's font
+    // draws them, blanks kept.
+    s += "</desc>\n<g fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" "
+         "font-family=\"" +
+         attribute(info.family()) + "\" font-size=\"" + number(pixels) + "px\"";
+    if (const std::string stretch = fontStretch(font_.stretch()); !stretch.empty())
+        s += " font-stretch=\"" + stretch + '"';
+    if (font_.bold())
+        s += " font-weight=\"bold\"";
+    s += " xml:space=\"preserve\">\n";
+    wrote();
 }
 
 void SvgCanvas::takeStateOf(const Canvas& other)
@@ -28,28 +127,91 @@ void SvgCanvas::takeStateOf(const Canvas& other)
 
 void SvgCanvas::finish()
 {
-    if (painter_.isActive())
-        painter_.end();
+    endPath();
+    out_.text += "</g>\n</svg>\n";
 }
 
 std::int32_t SvgCanvas::width() const
 {
-    return generator_.viewBox().width();
+    return surface_.width();
 }
 
 std::int32_t SvgCanvas::height() const
 {
-    return generator_.viewBox().height();
+    return surface_.height();
+}
+
+void SvgCanvas::wrote()
+{
+    out_.flushIfLarge();
+}
+
+void SvgCanvas::endPath()
+{
+    if (path_.empty())
+        return;
+    std::string& s = out_.text;
+    s += "<path d=\"";
+    s += path_;
+    s += "\" stroke=\"";
+    appendColor(s, pathColor_);
+    s += '"';
+    if (pathWidth_ != 1) {
+        s += " stroke-width=\"";
+        appendInteger(s, pathWidth_);
+        s += '"';
+        if (pathWidth_ > 1)
+            s += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+    }
+    s += "/>\n";
+    path_.clear();
+    wrote();
 }
 
 void SvgCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    paintFillRect(painter_, brushColor(), x1, y1, x2, y2);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    endPath();
+    std::string& s = out_.text;
+    s += "<rect x=\"";
+    appendInteger(s, x1);
+    s += "\" y=\"";
+    appendInteger(s, y1);
+    s += "\" width=\"";
+    appendInteger(s, std::int64_t{x2} - x1);
+    s += "\" height=\"";
+    appendInteger(s, std::int64_t{y2} - y1);
+    s += "\" fill=\"";
+    appendColor(s, brushColor());
+    s += "\"/>\n";
+    wrote();
 }
 
 void SvgCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    paintEllipse(painter_, canvasPen(penColor(), penWidth()), brushColor(), x1, y1, x2, y2);
+    endPath();
+    std::string& s = out_.text;
+    s += "<ellipse cx=\"";
+    appendHalves(s, std::int64_t{x1} + x2 + 1);
+    s += "\" cy=\"";
+    appendHalves(s, std::int64_t{y1} + y2 + 1);
+    s += "\" rx=\"";
+    appendHalves(s, std::int64_t{x2} - x1);
+    s += "\" ry=\"";
+    appendHalves(s, std::int64_t{y2} - y1);
+    s += "\" fill=\"";
+    appendColor(s, brushColor());
+    s += "\" stroke=\"";
+    appendColor(s, penColor());
+    s += '"';
+    if (penWidth() != 1) {
+        s += " stroke-width=\"";
+        appendInteger(s, penWidth());
+        s += '"';
+    }
+    s += "/>\n";
+    wrote();
 }
 
 void SvgCanvas::moveTo(std::int32_t x, std::int32_t y)
@@ -59,13 +221,48 @@ void SvgCanvas::moveTo(std::int32_t x, std::int32_t y)
 
 void SvgCanvas::lineTo(std::int32_t x, std::int32_t y)
 {
-    const QPoint to(x, y);
-    paintLine(painter_, canvasPen(penColor(), penWidth()), current_, to);
-    current_ = to;
+    if (!path_.empty() && (pathColor_ != penColor() || pathWidth_ != penWidth()))
+        endPath();
+    pathColor_ = penColor();
+    pathWidth_ = penWidth();
+    // On the pixels' centres, as the bitmap paints a line from pixel to pixel.
+    path_ += 'M';
+    appendHalves(path_, 2 * std::int64_t{current_.x()} + 1);
+    path_ += ' ';
+    appendHalves(path_, 2 * std::int64_t{current_.y()} + 1);
+    path_ += 'L';
+    appendHalves(path_, 2 * std::int64_t{x} + 1);
+    path_ += ' ';
+    appendHalves(path_, 2 * std::int64_t{y} + 1);
+    current_ = QPoint(x, y);
 }
 
 void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
 {
-    paintText(painter_, fontColor(), brushColor(), x, y,
-              QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (textAnchorTooFar(x, y))
+        return;
+    endPath();
+    const std::string text = xmlSafeUtf8(utf8);
+    const int advance = metrics_.horizontalAdvance(QString::fromStdString(text));
+    std::string& s = out_.text;
+    s += "<rect x=\"";
+    appendInteger(s, x);
+    s += "\" y=\"";
+    appendInteger(s, y);
+    s += "\" width=\"";
+    appendInteger(s, advance);
+    s += "\" height=\"";
+    appendInteger(s, metrics_.height());
+    s += "\" fill=\"";
+    appendColor(s, brushColor());
+    s += "\"/>\n<text x=\"";
+    appendInteger(s, x);
+    s += "\" y=\"";
+    appendInteger(s, std::int64_t{y} + metrics_.ascent());
+    s += "\" fill=\"";
+    appendColor(s, fontColor());
+    s += "\">";
+    appendXmlText(s, text);
+    s += "</text>\n";
+    wrote();
 }

@@ -1,27 +1,34 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/color.h"
 
-#include <QPainter>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
+#include <QSize>
+#include <QString>
 
-class QSvgGenerator;
+#include <string>
 
-// A canvas that draws every operation as vectors on an SVG generator, with the Qt layer's
-// painter helpers: the same circles, lines, pens and text boxes as the window's bitmap.
+class TextSink;
+
+// A canvas that writes every operation as SVG into a file while it draws, so that the
+// picture of a million edges never stands whole in memory. It draws what the window's
+// canvas draws: the same circles, lines, pens and text boxes, the texts in the program's
+// font measured as on the window's bitmap. Lines and circle outlines lie on the centres of
+// the pixels the bitmap paints, so that they stay sharp.
 class SvgCanvas final : public StatefulCanvas
 {
 public:
-    // The generator's view box is the surface; it must outlive the canvas.
-    explicit SvgCanvas(QSvgGenerator& generator);
-    ~SvgCanvas() override;
-    SvgCanvas(const SvgCanvas&) = delete;
-    SvgCanvas& operator=(const SvgCanvas&) = delete;
+    // Writes the start of the document: the surface is the view box, declared as that many
+    // CSS pixels (96 an inch) wide and tall.
+    SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description);
 
     // Takes over the pen, brush and font of another canvas, so that a drawing continues
     // from the state the other was left in.
     void takeStateOf(const Canvas& other);
-    // Ends the drawing; the generator has written the whole picture afterwards.
+    // Writes the end of the document; the caller commits the sink.
     void finish();
 
     std::int32_t width() const override;
@@ -33,7 +40,16 @@ public:
     void textOut(std::int32_t x, std::int32_t y, std::string_view utf8) override;
 
 private:
-    QSvgGenerator& generator_;
-    QPainter painter_;
+    // Consecutive lines of one pen are written as one path.
+    void endPath();
+    void wrote();
+
+    TextSink& out_;
+    QSize surface_;
+    QFont font_;
+    QFontMetrics metrics_;
     QPoint current_;
+    std::string path_; // the path's segments so far, empty when none is open
+    TColor pathColor_{};
+    int pathWidth_ = 1;
 };
