@@ -2,9 +2,9 @@
 
 #include "cli/console.h"
 #include "cli/exit_codes.h"
+#include "cli/file_writer_device.h"
 #include "cli/fit_positions.h"
 #include "cli/graph_files.h"
-#include "cli/file_writer_device.h"
 #include "cli/painter_canvas.h"
 #include "cli/svg_canvas.h"
 #include "exchange/exchange_support.h"
@@ -29,7 +29,11 @@ namespace {
 enum class Picture { Png, Svg, Pdf };
 
 // The resolution of the window's bitmap: vector pictures have its size and its texts' size.
-const int surfaceDpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+// Asked once the application runs: before, Qt answers with a fallback.
+int surfaceDpi()
+{
+    return QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+}
 
 const QString description = QStringLiteral("Graf nakreslený programom rhk31-graf");
 
@@ -59,17 +63,17 @@ Picture pictureFormatOf(const QString& path)
                         .toStdString());
 }
 
-// Loading has drawn the graph as the window does when it loads a file; fitted positions and
-// a selection are then drawn, the selection as the window draws a click on the vertex.
+// Loading has drawn the graph as the window does when it loads a file; fitted positions,
+// hidden names and a selection are then drawn, the names hidden as the window draws a square
+// grid, the selection as it draws a click on the vertex.
 void prepare(TGraf& graph, const CommandLine& line)
 {
-    // As the window draws a square grid.
     if (line.withoutNames)
         graph.ZobrazNazvy = false;
     if (line.fitPositions)
         fitPositions(graph, line.surfaceSize.width(), line.surfaceSize.height());
     if (!line.selectedVertex) {
-        if (line.fitPositions)
+        if (line.fitPositions || line.withoutNames)
             graph.Kresli();
         return;
     }
@@ -150,10 +154,10 @@ QPageLayout pageLayout(const CommandLine& line)
         // A CSS pixel is three quarters of a point. A PDF page is whole points, so the page
         // is rounded up and the drawing keeps its size from the top-left corner.
         const auto points = [](int pixels) { return (pixels * 3 + 3) / 4; };
-        return QPageLayout(QPageSize(QSize(points(line.surfaceSize.width()),
-                                           points(line.surfaceSize.height())),
-                                     QString(), QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF());
+        return QPageLayout(
+            QPageSize(QSize(points(line.surfaceSize.width()), points(line.surfaceSize.height())),
+                      QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF());
     }
     constexpr double margin = 15; // millimetres
     return QPageLayout(QPageSize(QPageSize::A4),
@@ -165,9 +169,8 @@ QPageLayout pageLayout(const CommandLine& line)
 // Scales the surface to fit the paper's printable area and centres it there.
 void fitOnPaper(QPainter& painter, const QPageLayout& layout, QSize surface)
 {
-    const QRectF area = layout.paintRectPixels(surfaceDpi);
-    const double scale =
-        std::min(area.width() / surface.width(), area.height() / surface.height());
+    const QRectF area = layout.paintRectPixels(surfaceDpi());
+    const double scale = std::min(area.width() / surface.width(), area.height() / surface.height());
     painter.translate((area.width() - surface.width() * scale) / 2,
                       (area.height() - surface.height() * scale) / 2);
     painter.scale(scale, scale);
@@ -182,7 +185,7 @@ void writePdf(TGraf& graph, QtCanvas& states, const CommandLine& line)
         QPdfWriter pdf(&device);
         // The painter's units are the surface's logical pixels, and texts take the size they
         // have on the window's bitmap.
-        pdf.setResolution(surfaceDpi);
+        pdf.setResolution(surfaceDpi());
         const QPageLayout layout = pageLayout(line);
         pdf.setPageLayout(layout);
         pdf.setTitle(QFileInfo(line.files[0]).fileName());

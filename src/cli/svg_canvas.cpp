@@ -87,14 +87,13 @@ std::string number(double value)
 }
 } // namespace
 
-SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title,
-                     const QString& description)
+SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description)
     : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface),
       font_(QApplication::font()), metrics_(bitmapMetrics(font_))
 {
     const QFontInfo info(font_);
-    const double pixels = font_.pointSizeF() > 0 ? font_.pointSizeF() * metrics_.fontDpi() / 72
-                                                 : font_.pixelSize();
+    const double pixels =
+        font_.pointSizeF() > 0 ? font_.pointSizeF() * metrics_.fontDpi() / 72 : font_.pixelSize();
     const std::string w = std::to_string(surface.width());
     const std::string h = std::to_string(surface.height());
     std::string& s = out_.text;

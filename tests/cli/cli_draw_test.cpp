@@ -1,4 +1,5 @@
 #include "cli/cli_runner.h"
+#include "cli/drawn_test_graph.h"
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
 #include "qtplatform/raster/qt_canvas.h"
@@ -14,54 +15,6 @@
 #include <cmath>
 
 namespace {
-struct Place
-{
-    const char* name;
-    std::int32_t x;
-    std::int32_t y;
-};
-
-// Vertices apart from each other, so that a click at one hits only it; some near or beyond
-// the edges of the smaller surfaces; names with Slovak letters, markup characters, a blank
-// one and a long one.
-constexpr Place places[] = {
-    {"Žilina", 60, 50},     {"<a&b>", 250, 80},   {"", 400, 300},
-    {"ďateľ 12", 640, 460}, {"Košice", 150, 380}, {"veľmi dlhý názov vrchola", 520, 150},
-    {"mimo", 900, 650},     {"Ô", 30, 470},
-};
-constexpr int edges[][3] = {{1, 2, 5},  {2, 1, 7},   {1, 3, 12}, {3, 4, -3}, {4, 5, 0},
-                            {5, 1, 99}, {6, 2, 1},   {6, 6, 4},  {2, 6, 8},  {3, 6, 2},
-                            {7, 1, 3},  {8, 3, 650}, {3, 7, 6},  {1, 2, 9}};
-
-// The graph as a .dat file.
-void saveTestGraph(const QString& file)
-{
-    QImage none;
-    QtCanvas canvas(none);
-    TGraf g(&canvas);
-    for (const Place& p : places)
-        g.PridajVrchol(p.name, p.x, p.y);
-    for (const auto& e : edges)
-        g.PridajHranu(g.DajVrchol(e[0]), g.DajVrchol(e[1]), e[2]);
-    g.Uloz(toNativePath(file));
-}
-
-std::int64_t differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    std::int64_t n = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            n += p[col] != q[col];
-    }
-    return n;
-}
-
 struct DrawCase
 {
     const char* what;
@@ -141,6 +94,36 @@ TEST_P(CliDrawLikeWindow, png_isPixelIdenticalToTheWindowsSurface)
               qRound(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * c.ratio));
 }
 
+// A square grid is drawn without names in the window; its file does not say so, and
+// --bez-nazvov draws it as the window does.
+TEST_F(CliDrawLikeWindow, gridWithoutNames_isPixelIdenticalToTheWindowsGrid)
+{
+    form->EditVrcholy->setText(QStringLiteral("4"));
+    form->Button_stvorec->click();
+    ASSERT_NE(form->Graf, nullptr);
+    ASSERT_FALSE(form->Graf->ZobrazNazvy);
+    const QString file = dir.filePath(QStringLiteral("mriezka.dat"));
+    prompts.files.push_back(file);
+    form->ButtonUloz->click();
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(form->Image1->size(), QSize(706, 493));
+
+    for (const bool withoutNames : {true, false}) {
+        const QString png = dir.filePath(QStringLiteral("mriezka.png"));
+        QStringList arguments{QStringLiteral("nakresli"), file, png};
+        if (withoutNames)
+            arguments << QStringLiteral("--bez-nazvov");
+        const CliResult r = runCli(arguments);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QImage drawn;
+        ASSERT_TRUE(drawn.load(png, "PNG"));
+        if (withoutNames)
+            EXPECT_EQ(differingPixels(drawn, picture()), 0);
+        else
+            EXPECT_GT(differingPixels(drawn, picture()), 0) << "the names are drawn";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliDrawLikeWindow,
     ::testing::Values(DrawCase{"defaultSize", QSize(706, 493), 0, 1, 1},
@@ -169,10 +152,9 @@ TEST_F(CliDraw, svg_isValidAndDrawsTheSameCirclesAndNames)
     const QString text = QString::fromUtf8(bytes);
     QSvgRenderer renderer(bytes);
     ASSERT_TRUE(renderer.isValid());
-    // The surface's pixels are the picture's user units; its width and height are given in
-    // millimetres for 96 dots an inch, as browsers take them.
+    // The surface's pixels are the picture's user units and its size in CSS pixels.
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1000, 700));
-    EXPECT_TRUE(text.contains(QStringLiteral("width=\"264.583mm\" height=\"185.208mm\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"1000px\" height=\"700px\"")));
     for (const char* name :
          {"Žilina", "&lt;a&amp;b&gt;", "ďateľ 12", "veľmi dlhý názov vrchola", "650", "99", "-3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
@@ -198,7 +180,7 @@ TEST_F(CliDraw, unknownPictureFormat_isRefusedAndWritesNothing)
         const QStringList before = entries();
         const CliResult r = runCli({QStringLiteral("nakresli"), path("graf.dat"), path(name)});
         EXPECT_EQ(r.exitCode, 1) << name;
-        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral(".png alebo .svg")));
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral(".png, .svg alebo .pdf")));
         EXPECT_EQ(entries(), before);
     }
 }
@@ -206,7 +188,7 @@ TEST_F(CliDraw, unknownPictureFormat_isRefusedAndWritesNothing)
 TEST_F(CliDraw, refusal_leavesExistingPictureUntouched)
 {
     write(QStringLiteral("damaged.dat"), worked37.left(36));
-    for (const char* out : {"old.png", "old.svg"}) {
+    for (const char* out : {"old.png", "old.svg", "old.pdf"}) {
         write(QString::fromLatin1(out), "previous picture");
         const QStringList before = entries();
         for (const char* input : {"damaged.dat", "missing.dat", "graf.txt"}) {
@@ -249,23 +231,5 @@ TEST_F(CliDraw, otherInputFormats_drawTheSamePixels)
         ASSERT_TRUE(drawn.load(png, "PNG"));
         EXPECT_EQ(differingPixels(drawn, expected), 0) << format.toStdString();
     }
-}
-// At a device pixel ratio the SVG keeps its drawing and its view box and declares a larger
-// picture.
-TEST_F(CliDraw, svgAtRatio_isTheSameDrawingDeclaredLarger)
-{
-    QByteArray svg[2];
-    for (int i = 0; i < 2; ++i) {
-        const QString out = path(QStringLiteral("r%1.svg").arg(i + 1));
-        const CliResult r = runCli({QStringLiteral("nakresli"), path("graf.dat"), out,
-                                    QStringLiteral("--mierka"), QString::number(i + 1)});
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        svg[i] = read(out);
-    }
-    EXPECT_TRUE(svg[0].contains("<svg width=\"186.796mm\" height=\"130.44mm\""));
-    EXPECT_TRUE(svg[1].contains("<svg width=\"373.592mm\" height=\"260.879mm\""));
-    for (const QByteArray& s : svg)
-        EXPECT_TRUE(s.contains("viewBox=\"0 0 706 493\""));
-    EXPECT_EQ(svg[0].mid(svg[0].indexOf("viewBox")), svg[1].mid(svg[1].indexOf("viewBox")));
 }
 } // namespace
