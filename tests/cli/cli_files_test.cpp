@@ -135,7 +135,7 @@ TEST_F(CliTest, nameThatIsOnlyAnExtension_isToldItHasNoName)
                  .arg(path(".json")) +
              known},
         {{"nakresli", path("g.dat"), path(".png")},
-         QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť len ako .png "
+         QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť len ako .png"
                         ", .svg alebo .pdf, napríklad graf.png.\n")
              .arg(path(".png"))},
     };
