@@ -11,6 +11,7 @@
 #include "model/graph.h"
 #include "platform/safe_file_writer.h"
 #include "qtplatform/file_system.h"
+#include "qtplatform/raster/label_cache.h"
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/surface_bitmap.h"
 
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 enum class Picture { Png, Svg, Pdf };
@@ -63,6 +65,28 @@ Picture pictureFormatOf(const QString& path)
                         .toStdString());
 }
 
+// Qt lays out texts with allocations it does not check: one that fails there ends the
+// program. The large allocations (the graph, the bitmap, a PDF's page) fail cleanly, so a
+// drawing starts only while the memory it may still take is there: what it keeps (labels of
+// the bitmap, the page of a PDF) and room for the texts. Only the address space is asked for,
+// which costs nothing unless a limit is set.
+void requireHeadroom(std::size_t kept)
+{
+    constexpr std::size_t texts = std::size_t{32} << 20;
+    void* probe = std::malloc(kept + texts);
+    if (probe == nullptr)
+        throw std::bad_alloc();
+    std::free(probe);
+}
+
+// What a drawing keeps, beyond the graph and the bitmap.
+constexpr std::size_t svgKeeps = 0;
+// The labels the bitmap's canvas renders once (4 bytes a pixel).
+constexpr std::size_t pngKeeps = LabelCache::defaultMaxPixelCount * 4;
+// Qt keeps up to 100 MB of a PDF's page in memory before it moves it to a file, grown by
+// doubling.
+constexpr std::size_t pdfKeeps = std::size_t{256} << 20;
+
 // Loading has drawn the graph as the window does when it loads a file; fitted positions,
 // hidden names and a selection are then drawn, the names hidden as the window draws a square
 // grid, the selection as it draws a click on the vertex.
@@ -92,39 +116,16 @@ void prepare(TGraf& graph, const CommandLine& line)
     graph.Kresli();
 }
 
-QByteArray pngOf(const CommandLine& line, Outside& outside)
+// The graph as the window ends up showing it, drawn once more on `canvas`: the drawings of
+// loading and selecting went to `states`, a canvas without a bitmap, and left their pen,
+// brush and font there. Each drawing covers the whole surface, so the last is the picture.
+void drawAgain(TGraf& graph, Canvas& states, Canvas& canvas, std::size_t kept)
 {
-    // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
-    // surface's size in logical pixels at the device pixel ratio.
-    QImage bitmap = makeSurfaceBitmap(line.surfaceSize, line.pixelRatio);
-    if (bitmap.isNull())
-        throw std::bad_alloc();
-    QtCanvas canvas(bitmap);
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
-    prepare(*graph, line);
-    outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
-               graph->PocetVrcholov};
-    canvas.finishPainting();
-    // The file says how dense its pixels are, so that viewers that heed it show the picture
-    // at the surface's size.
-    bitmap.setDotsPerMeterX(qRound(bitmap.dotsPerMeterX() * line.pixelRatio));
-    bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!bitmap.save(&buffer, "PNG"))
-        throw std::bad_alloc();
-    return bytes;
-}
-
-// The graph as the window ends up showing it, drawn again on `canvas`; the drawings of
-// loading and selecting went to `states`, a canvas without a bitmap, which keeps the pen,
-// brush and font they leave.
-template <class VectorCanvas>
-void drawAgain(TGraf& graph, QtCanvas& states, VectorCanvas& canvas)
-{
-    canvas.takeStateOf(states);
+    requireHeadroom(kept);
+    canvas.setPenColor(states.penColor());
+    canvas.setPenWidth(states.penWidth());
+    canvas.setBrushColor(states.brushColor());
+    canvas.setFontColor(states.fontColor());
     graph.Platno = &canvas;
     try {
         graph.Kresli();
@@ -135,13 +136,38 @@ void drawAgain(TGraf& graph, QtCanvas& states, VectorCanvas& canvas)
     graph.Platno = &states;
 }
 
-void writeSvg(TGraf& graph, QtCanvas& states, const CommandLine& line)
+void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
+{
+    // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
+    // surface's size in logical pixels at the device pixel ratio.
+    QImage bitmap = makeSurfaceBitmap(line.surfaceSize, line.pixelRatio);
+    if (bitmap.isNull())
+        throw std::bad_alloc();
+    {
+        QtCanvas canvas(bitmap);
+        drawAgain(graph, states, canvas, pngKeeps);
+        canvas.finishPainting();
+    }
+    // The file says how dense its pixels are, so that viewers that heed it show the picture
+    // at the surface's size.
+    bitmap.setDotsPerMeterX(qRound(bitmap.dotsPerMeterX() * line.pixelRatio));
+    bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap.save(&buffer, "PNG"))
+        throw std::bad_alloc();
+    saveBytes(bytes, line.files[1]);
+}
+
+void writeSvg(TGraf& graph, Canvas& states, const CommandLine& line)
 {
     const QString& output = line.files[1];
     writeOutput(output, [&] {
         TextSink file(toNativePath(output));
         SvgCanvas svg(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(), description);
-        drawAgain(graph, states, svg);
+        drawAgain(graph, states, svg, svgKeeps);
         svg.finish();
         file.commit();
     });
@@ -176,59 +202,60 @@ void fitOnPaper(QPainter& painter, const QPageLayout& layout, QSize surface)
     painter.scale(scale, scale);
 }
 
-void writePdf(TGraf& graph, QtCanvas& states, const CommandLine& line)
+// Qt's PDF writer and the painter on it. When something fails inside them (memory runs out
+// in the middle of a page, say), they are left in a state whose destructors would go on
+// writing and fail again where nothing can be raised; the program is ending with a message
+// then, so they are abandoned instead of destroyed.
+struct PdfPainting
+{
+    explicit PdfPainting(SafeFileWriter& file) : device(file), pdf(&device) {}
+    FileWriterDevice device;
+    QPdfWriter pdf;
+    QPainter painter;
+};
+
+PdfPainting* abandonedPainting = nullptr;
+
+void writePdf(TGraf& graph, Canvas& states, const CommandLine& line)
 {
     const QString& output = line.files[1];
     writeOutput(output, [&] {
         SafeFileWriter file(toNativePath(output));
-        FileWriterDevice device(file);
-        QPdfWriter pdf(&device);
-        // The painter's units are the surface's logical pixels, and texts take the size they
-        // have on the window's bitmap.
-        pdf.setResolution(surfaceDpi());
-        const QPageLayout layout = pageLayout(line);
-        pdf.setPageLayout(layout);
-        pdf.setTitle(QFileInfo(line.files[0]).fileName());
-        pdf.setCreator(description);
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            device.rethrowFailure();
-            throw std::bad_alloc();
-        }
-        painter.setFont(QApplication::font());
+        auto painting = std::make_unique<PdfPainting>(file);
         try {
+            QPdfWriter& pdf = painting->pdf;
+            // The painter's units are the surface's logical pixels, and texts take the size
+            // they have on the window's bitmap.
+            pdf.setResolution(surfaceDpi());
+            const QPageLayout layout = pageLayout(line);
+            pdf.setPageLayout(layout);
+            pdf.setTitle(QFileInfo(line.files[0]).fileName());
+            pdf.setCreator(description);
+            QPainter& painter = painting->painter;
+            if (!painter.begin(&pdf)) {
+                painting->device.rethrowFailure();
+                throw std::bad_alloc();
+            }
+            painter.setFont(QApplication::font());
             if (line.page != CommandLine::Page::Surface)
                 fitOnPaper(painter, layout, line.surfaceSize);
             // Nothing outside the surface shows, as on the window.
             painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
             PainterCanvas canvas(painter, line.surfaceSize);
-            drawAgain(graph, states, canvas);
-        } catch (...) {
-            // Ending the page writes it; the writer drops it with the temporary file.
+            drawAgain(graph, states, canvas, pdfKeeps);
+            // The page, its fonts and the document's end are written here.
             painter.end();
+            painting->device.rethrowFailure();
+        } catch (...) {
+            // The temporary file goes with the file writer; what was written is dropped.
+            abandonedPainting = painting.release();
             throw;
         }
-        // The page, its fonts and the document's end are written here.
-        painter.end();
-        device.rethrowFailure();
+        painting.reset();
         file.commit();
     });
 }
 
-// Reads and prepares the graph, then streams its picture to the output.
-void drawVectors(const CommandLine& line, Picture picture, Outside& outside)
-{
-    QImage none;
-    QtCanvas states(none);
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
-    prepare(*graph, line);
-    outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
-               graph->PocetVrcholov};
-    if (picture == Picture::Svg)
-        writeSvg(*graph, states, line);
-    else
-        writePdf(*graph, states, line);
-}
 } // namespace
 
 void drawCommand(const CommandLine& line)
@@ -237,10 +264,25 @@ void drawCommand(const CommandLine& line)
     const Picture picture = pictureFormatOf(output);
     Outside outside;
     try {
-        if (picture == Picture::Png)
-            saveBytes(pngOf(line, outside), output);
-        else
-            drawVectors(line, picture, outside);
+        // The graph is read, and drawn as loading and selecting draw it, on a canvas without
+        // a bitmap; the picture is its last drawing.
+        QImage none;
+        QtCanvas states(none);
+        const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
+        prepare(*graph, line);
+        outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
+                   graph->PocetVrcholov};
+        switch (picture) {
+        case Picture::Png:
+            writePng(*graph, states, line);
+            break;
+        case Picture::Svg:
+            writeSvg(*graph, states, line);
+            break;
+        case Picture::Pdf:
+            writePdf(*graph, states, line);
+            break;
+        }
     } catch (const IntOverflowError& e) {
         throw FileError(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
                             .arg(line.files[0], QString::fromUtf8(e.what()))

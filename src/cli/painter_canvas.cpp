@@ -11,14 +11,6 @@ PainterCanvas::PainterCanvas(QPainter& painter, QSize surface)
 {
 }
 
-void PainterCanvas::takeStateOf(const Canvas& other)
-{
-    setPenColor(other.penColor());
-    setPenWidth(other.penWidth());
-    setBrushColor(other.brushColor());
-    setFontColor(other.fontColor());
-}
-
 std::int32_t PainterCanvas::width() const
 {
     return surface_.width();

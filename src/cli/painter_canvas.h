@@ -17,10 +17,6 @@ public:
     // size the drawing is made for.
     PainterCanvas(QPainter& painter, QSize surface);
 
-    // Takes over the pen, brush and font of another canvas, so that a drawing continues
-    // from the state the other was left in.
-    void takeStateOf(const Canvas& other);
-
     std::int32_t width() const override;
     std::int32_t height() const override;
     void fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;

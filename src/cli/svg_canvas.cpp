@@ -116,14 +116,6 @@ SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const Q
     wrote();
 }
 
-void SvgCanvas::takeStateOf(const Canvas& other)
-{
-    setPenColor(other.penColor());
-    setPenWidth(other.penWidth());
-    setBrushColor(other.brushColor());
-    setFontColor(other.fontColor());
-}
-
 void SvgCanvas::finish()
 {
     endPath();

@@ -25,9 +25,6 @@ public:
     // CSS pixels (96 an inch) wide and tall.
     SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description);
 
-    // Takes over the pen, brush and font of another canvas, so that a drawing continues
-    // from the state the other was left in.
-    void takeStateOf(const Canvas& other);
     // Writes the end of the document; the caller commits the sink.
     void finish();
 

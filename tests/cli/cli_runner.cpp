@@ -8,14 +8,15 @@ const QByteArray worked37 = QByteArray::fromHex("02000000"
                                                 "0242631e00000028000000"
                                                 "010000000200000005000000");
 
-CliResult runCli(const QStringList& arguments)
+namespace {
+CliResult runProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(RHK31_GRAF_PROGRAM), arguments);
+    process.start(program, arguments);
     CliResult result;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "rhk31-graf did not finish normally: "
@@ -28,6 +29,20 @@ CliResult runCli(const QStringList& arguments)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+} // namespace
+
+CliResult runCli(const QStringList& arguments)
+{
+    return runProgram(QStringLiteral(RHK31_GRAF_PROGRAM), arguments);
+}
+
+CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments)
+{
+    return runProgram(QStringLiteral("prlimit"),
+                      QStringList{QStringLiteral("--as=%1").arg(addressSpace), QStringLiteral("--"),
+                                  QStringLiteral(RHK31_GRAF_PROGRAM)} +
+                          arguments);
 }
 
 void CliTest::write(const QString& name, const QByteArray& bytes) const

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 // Failed comparisons of texts show them as text.
@@ -26,6 +27,8 @@ struct CliResult
 };
 
 CliResult runCli(const QStringList& arguments);
+// The same with the process's address space limited to `addressSpace` bytes (prlimit --as).
+CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments);
 
 // A fixture with a fresh temporary folder and helpers for its files.
 class CliTest : public ::testing::Test
