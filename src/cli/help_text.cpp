@@ -11,7 +11,8 @@ QString helpText()
         "  info SÚBOR              počet vrcholov a hrán, rozsah ohodnotení, ohraničenie\n"
         "                          polôh vrcholov, opakované názvy, slučky a rovnobežné hrany\n"
         "  preved VSTUP VÝSTUP     prevedie graf z formátu vstupu do formátu výstupu\n"
-        "  nakresli VSTUP VÝSTUP   nakreslí graf do obrázka VÝSTUP.png alebo VÝSTUP.svg\n"
+        "  nakresli VSTUP VÝSTUP   nakreslí graf do obrázka VÝSTUP.png, VÝSTUP.svg alebo\n"
+        "                          VÝSTUP.pdf\n"
         "\n"
         "Formát súboru určuje jeho prípona:\n"
         "  .dat        binárny súbor grafu programu RHK31\n"
@@ -34,7 +35,11 @@ QString helpText()
         "                      pri preved len s --prisposob\n"
         "      --oznac N       označí N-tý vrchol (od 1), ako keby naň používateľ klikol\n"
         "      --mierka K      pomer pixelov zariadenia (predvolený 1, od 0,25 do 8): PNG má\n"
-        "                      K-krát viac pixelov na šírku aj na výšku, kresba ostáva\n"
+        "                      K-krát viac pixelov na šírku aj na výšku, kresba ostáva;\n"
+        "                      SVG a PDF majú vždy rozmer plochy (96 pixelov na palec)\n"
+        "      --strana STRANA PDF na strane A4 alebo A4-na-sirku (kresba sa zmestí do\n"
+        "                      okrajov 15 mm); predvolená je strana veľká ako plocha\n"
+        "      --bez-nazvov    nakreslí vrcholy bez názvov, ako okno kreslí štvorec\n"
         "\n"
         "Ďalšie voľby:\n"
         "  -h, --help          vypíše túto nápovedu a skončí\n"
@@ -43,14 +48,17 @@ QString helpText()
         "Návratové kódy:\n"
         "  0   hotovo\n"
         "  1   súbor odmietnutý (nečitateľný, poškodený, neznámy formát alebo údaj, ktorý\n"
-        "      formát výstupu neunesie); existujúci výstup zostane nedotknutý\n"
+        "      formát výstupu neunesie) alebo nedostatok pamäte; existujúci výstup\n"
+        "      zostane nedotknutý\n"
         "  2   chybné použitie\n"
+        "  130 prerušené klávesmi Ctrl+C; výstup nevznikne, existujúci zostane\n"
         "\n"
         "Príklady:\n"
         "  rhk31-graf info graf.dat\n"
         "  rhk31-graf preved graf.dat graf.graphml\n"
         "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n"
-        "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n");
+        "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n"
+        "  rhk31-graf nakresli graf.dat graf.pdf --strana A4 --prisposob\n");
 }
 
 QString versionLine()
