@@ -1,3 +1,4 @@
+#include "cli/interrupt_shield.h"
 #include "cli/run.h"
 #include "qtplatform/application.h"
 
@@ -16,6 +17,7 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 int main(int argc, char** argv)
 {
+    installInterruptHandlers();
     qInstallMessageHandler(keepQtQuiet);
     // Drawing needs no display: without a platform chosen, Qt draws off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
