@@ -81,7 +81,7 @@ std::string progressLine(const ProgressState& state, int frame, int columns)
         before += "čítam „";
         break;
     case ProgressStep::Layout:
-        before += "rozmiestňujem vrcholy";
+        before += "rozmiestňujem vrcholy grafu „";
         break;
     case ProgressStep::Drawing:
         before += "kreslím";
@@ -90,7 +90,7 @@ std::string progressLine(const ProgressState& state, int frame, int columns)
         before += "zapisujem „";
         break;
     }
-    const bool named = state.step == ProgressStep::Reading || state.step == ProgressStep::Writing;
+    const bool named = state.step != ProgressStep::Drawing;
     std::string name = named ? visibleText(state.name) : std::string();
     const std::string after = (named ? "“… " : "… ") + measure(state, frame);
 

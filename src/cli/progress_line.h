@@ -10,7 +10,7 @@
 struct ProgressState
 {
     ProgressStep step;
-    std::string_view name; // the file read or written, as the user named it
+    std::string_view name; // the file read, laid out or written, as the user named it
     std::int64_t total;    // 0 when not known
     std::int64_t done;
 };

@@ -121,7 +121,7 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     int failed;
     {
         // Graphviz says nothing of how far it is; the step has no total.
-        const ProgressScope layout(ProgressStep::Layout);
+        const ProgressScope layout(ProgressStep::Layout, 0, fileName);
         failed = gvLayout(context, graph, engine.c_str());
     }
     if (failed != 0 || messages.anyError()) {

@@ -21,7 +21,8 @@ class ProgressListener
 public:
     virtual ~ProgressListener() = default;
     // A step begins: `total` is how much there is to do (bytes of a file read, vertices
-    // drawn), 0 when it is not known beforehand; `name` names the file read or written.
+    // drawn), 0 when it is not known beforehand; `name` names the file read, laid out or
+    // written.
     // Steps nest: one begun during another ends before it, and the other goes on. When this
     // raises, the step has not begun.
     virtual void stepBegun(ProgressStep step, std::int64_t total, std::string_view name) = 0;
