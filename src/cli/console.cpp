@@ -1,12 +1,14 @@
 #include "cli/console.h"
 
 #include "cli/printable_name.h"
+#include "cli/terminal_progress.h"
 
 #include <cstdio>
 
 namespace {
 void print(std::FILE* stream, const std::string& text)
 {
+    const TerminalProgress::Pause progressLineAway;
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
 }

@@ -4,7 +4,8 @@
 
 // Everything the program writes to its standard output and error passes here, made visible
 // (see printable_name.h): a name or path read from a file or a command line cannot steer the
-// terminal, whichever message quotes it.
+// terminal, whichever message quotes it. A progress line on the terminal is erased first
+// (terminal_progress.h).
 
 // Text to standard output, its lines kept.
 void printOut(const std::string& text);

@@ -9,6 +9,7 @@
 #include "cli/svg_canvas.h"
 #include "exchange/exchange_support.h"
 #include "model/graph.h"
+#include "platform/progress.h"
 #include "platform/safe_file_writer.h"
 #include "qtplatform/file_system.h"
 #include "qtplatform/raster/label_cache.h"
@@ -154,10 +155,13 @@ void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
     bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
 
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!bitmap.save(&buffer, "PNG"))
-        throw std::bad_alloc();
+    {
+        const ProgressScope encoding(ProgressStep::Writing, 0, line.files[1].toStdString());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!bitmap.save(&buffer, "PNG"))
+            throw std::bad_alloc();
+    }
     saveBytes(bytes, line.files[1]);
 }
 
@@ -246,9 +250,18 @@ void writePdf(TGraf& graph, Canvas& states, const CommandLine& line)
             // The page, its fonts and the document's end are written here.
             painter.end();
             painting->device.rethrowFailure();
-        } catch (...) {
-            // The temporary file goes with the file writer; what was written is dropped.
+        } catch (const std::bad_alloc&) {
             abandonedPainting = painting.release();
+            throw;
+        } catch (...) {
+            // An interrupt or a refused write lets the writer end, its further writes refused,
+            // and take its own temporary file of a large page with it.
+            try {
+                if (painting->painter.isActive())
+                    painting->painter.end();
+            } catch (...) {
+                abandonedPainting = painting.release();
+            }
             throw;
         }
         painting.reset();

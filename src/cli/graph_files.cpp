@@ -5,6 +5,7 @@
 #include "cli/interrupt_shield.h"
 #include "model/graph.h"
 #include "platform/errors.h"
+#include "platform/progress.h"
 #include "platform/safe_file_writer.h"
 #include "qtplatform/file_system.h"
 
@@ -21,8 +22,9 @@ constexpr char usualEngine[] = "neato";
 void writeOutput(const QString& path, const std::function<void()>& write)
 {
     // A signal that arrives while the file is written ends the program only once the file
-    // is complete or its temporary copy removed.
+    // is complete or its temporary copy removed (see interrupt_shield.h).
     const InterruptShield shield;
+    const ProgressScope writing(ProgressStep::Writing, 0, path.toStdString());
     try {
         write();
     } catch (const FileError& e) {
@@ -89,6 +91,10 @@ std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport
     ReadReport& done = report != nullptr ? *report : own;
     std::unique_ptr<TGraf> graph;
     try {
+        // Reading reports the bytes read of the file's size; the laying out and drawing
+        // of what was read are steps within it.
+        const ProgressScope reading(ProgressStep::Reading, QFileInfo(path).size(),
+                                    path.toStdString());
         graph = readGraph(toNativePath(path), format, canvas, &done);
     } catch (const FileError& e) {
         // The file reader's refusal to open a file is English, as the window shows it.

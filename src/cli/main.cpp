@@ -1,4 +1,6 @@
+#include "cli/interrupt_shield.h"
 #include "cli/run.h"
+#include "cli/terminal_progress.h"
 #include "qtplatform/application.h"
 
 #include <cstdio>
@@ -9,13 +11,16 @@ namespace {
 // Qt cannot go on from still reach the terminal.
 void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const TerminalProgress::Pause progressLineAway;
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    installInterruptHandlers();
     qInstallMessageHandler(keepQtQuiet);
     // Drawing needs no display: without a platform chosen, Qt draws off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -8,6 +8,8 @@
 #include "cli/graph_files.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
+#include "cli/interrupt_shield.h"
+#include "cli/terminal_progress.h"
 #include "model/graph.h"
 #include "qtplatform/raster/qt_canvas.h"
 
@@ -16,6 +18,7 @@
 
 #include <new>
 #include <string>
+#include <unistd.h>
 
 namespace {
 void convertCommand(const CommandLine& line)
@@ -56,8 +59,12 @@ int run(const CommandLine& line)
 
 int runCommandLine()
 {
+    const TerminalProgress progress(STDERR_FILENO);
     try {
         return run(parseCommandLine(QCoreApplication::arguments()));
+    } catch (const Interrupted& e) {
+        // The user asked for the end: the shell's exit code says it, no message.
+        return e.exitCode();
     } catch (const UsageError& e) {
         complain(e.what());
         printErr(helpHint().toStdString());

@@ -6,6 +6,7 @@
 
 #include "exchange/graphviz_messages.h"
 #include "model/graph.h"
+#include "platform/progress.h"
 
 #include <graphviz/gvc.h>
 
@@ -117,7 +118,12 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
         agedge(graph, nodes[static_cast<std::size_t>(e.source)],
                nodes[static_cast<std::size_t>(e.target)], nullptr, 1);
 
-    const int failed = gvLayout(context, graph, engine.c_str());
+    int failed;
+    {
+        // Graphviz says nothing of how far it is; the step has no total.
+        const ProgressScope layout(ProgressStep::Layout, 0, fileName);
+        failed = gvLayout(context, graph, engine.c_str());
+    }
     if (failed != 0 || messages.anyError()) {
         std::string text = messages.text();
         throw FileError("Graf zo súboru „" + fileName +

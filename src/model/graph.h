@@ -127,7 +127,8 @@ public:
     void ZrusHranu(TVrchol* AZ, TVrchol* ADo);
     void Vymaz();
 
-    // Drawing.
+    // Drawing. Kresli reports its progress once a vertex (platform/progress.h), and so may
+    // raise the progress listener's exception.
     void Kresli();
     void KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2);
 

@@ -1,6 +1,7 @@
 #include "model/graph.h"
 
 #include "platform/checked_math.h"
+#include "platform/progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,9 @@ void TGraf::KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, st
 
 void TGraf::Kresli()
 {
+    // Progress once a vertex in each of the two passes: the edges and the vertices.
+    const ProgressScope kreslenie(ProgressStep::Drawing, 2 * std::int64_t{PocetVrcholov});
+    std::int64_t nakreslene = 0;
     Canvas& platno = *Platno;
     platno.setBrushColor(clWhite);
     platno.fillRect(0, 0, platno.width(), platno.height());
@@ -83,6 +87,7 @@ void TGraf::Kresli()
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         if (v != Oznaceny)
             kresliHranyVrchola(v);
+        reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
 
     // The selected vertex's edges, over all others.
@@ -105,5 +110,6 @@ void TGraf::Kresli()
             platno.setBrushColor(clWhite);
             platno.textOut(checkedSub(v->X, nazovVlavo), checkedSub(v->Y, nazovHore), v->Nazov);
         }
+        reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/binary_file_reader.h"
 
 #include "platform/errors.h"
+#include "platform/progress.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,6 +63,9 @@ bool BinaryFileReader::refill()
             throw FileError("Súbor „" + path_ + "“ sa nepodarilo prečítať.");
         next_ = 0;
         end_ = static_cast<std::size_t>(got);
+        // Once a buffer: a large read (a whole file at once) is a loop of refills.
+        fetched_ += got;
+        reportProgress(ProgressStep::Reading, fetched_);
         return got > 0;
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 
 // Reads a regular file through a buffer of its own, so that reading a few bytes at a time
-// costs no system call each.
+// costs no system call each. Each buffer read is reported as progress of the step Reading
+// (bytes of the file so far; see progress.h), so reading may raise the progress listener's
+// exception.
 class BinaryFileReader
 {
 public:
@@ -40,4 +43,5 @@ private:
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
+    std::int64_t fetched_ = 0; // bytes read from the file so far
 };

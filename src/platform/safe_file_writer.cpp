@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/link_target.h"
+#include "platform/progress.h"
 
 #include <cerrno>
 #include <chrono>
@@ -159,8 +160,10 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
 {
     if (fd_ < 0)
         fail("Do súboru „" + name_ + "“ sa už nedá zapisovať.");
+    written_ += static_cast<std::int64_t>(count);
     if (inPlace_) {
         content_.insert(content_.end(), data, data + count);
+        reportProgress(ProgressStep::Writing, written_);
         return;
     }
     while (count > 0) {
@@ -173,6 +176,7 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
         data += written;
         count -= static_cast<std::size_t>(written);
     }
+    reportProgress(ProgressStep::Writing, written_);
 }
 
 void SafeFileWriter::commit()
@@ -190,6 +194,9 @@ void SafeFileWriter::commit()
     fd_ = -1;
     if (!closed)
         fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk." + outcome());
+    // The last moment at which the work can still be stopped with nothing changed: an
+    // interrupt during the flush to disk leaves no file.
+    reportProgress(ProgressStep::Writing, written_);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail((existed_ ? "Súbor „" + name_ + "“ sa nepodarilo nahradiť uloženým grafom."
                        : "Súbor „" + name_ + "“ sa nepodarilo vytvoriť.") +
@@ -235,6 +242,7 @@ void SafeFileWriter::nameTemporary()
 // before anything changes.
 void SafeFileWriter::commitInPlace()
 {
+    // Its report is the last moment at which the work can be stopped with nothing changed.
     flushBuffer();
     const std::string notWritten =
         "Do súboru „" + name_ + "“ sa nepodarilo zapísať (napríklad je plný disk).";

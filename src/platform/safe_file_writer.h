@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@
 // folder takes no temporary file (or, shared, lets only the owners replace the target's
 // name) but the target exists and may be written, the bytes are kept in memory and written
 // over the target at the commit.
+//
+// The bytes written so far are reported as progress of the step Writing (see progress.h)
+// once a buffer, and once more at the commit just before the target is replaced: `write`
+// and `commit` may raise the progress listener's exception, which discards the file as any
+// failure does.
 class SafeFileWriter
 {
 public:
@@ -67,5 +73,6 @@ private:
     int fd_ = -1;
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t used_ = 0;
+    std::int64_t written_ = 0; // bytes passed on from the buffer so far
     std::vector<unsigned char> content_;
 };

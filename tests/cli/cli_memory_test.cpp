@@ -1,13 +1,6 @@
 #include "cli/cli_runner.h"
-#include "model/graph.h"
-#include "qtplatform/file_system.h"
-#include "qtplatform/raster/qt_canvas.h"
 
 #include <gtest/gtest.h>
-
-#include <QImage>
-
-#include <random>
 
 namespace {
 constexpr std::int64_t megabyte = 1 << 20;
@@ -27,21 +20,8 @@ protected:
     {
         if (sanitized)
             GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
-        // 10,000 vertices, 100,000 edges: drawing them takes more than reading them.
-        QImage none;
-        QtCanvas canvas(none);
-        TGraf g(&canvas);
-        std::mt19937 random(31);
-        for (int i = 1; i <= 10000; ++i)
-            g.PridajVrchol("Vrchol" + std::to_string(i), 10 + static_cast<int>(random() % 680),
-                           10 + static_cast<int>(random() % 470));
-        std::vector<TVrchol*> vertices;
-        for (TVrchol* v = g.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-            vertices.push_back(v);
-        for (int k = 0; k < 100000; ++k)
-            g.PridajHranu(vertices[k / 10], vertices[random() % vertices.size()],
-                          1 + static_cast<int>(random() % 9));
-        g.Uloz(toNativePath(path(QStringLiteral("graf.dat"))));
+        // Drawing its 10,000 vertices and 50,000 edges takes more than reading them.
+        saveLargeGraph(path(QStringLiteral("graf.dat")));
     }
 
     // The smallest limit, in steps of `step`, under which the command succeeds.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 
 // Failed comparisons of texts show them as text.
@@ -30,6 +31,20 @@ CliResult runCli(const QStringList& arguments);
 // The same with the process's address space limited to `addressSpace` bytes (prlimit --as).
 CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments);
 
+// The files a running process has open, as the system names them: a temporary file without
+// a name as "<folder>/#<number> (deleted)".
+QStringList openFiles(qint64 pid);
+
+// rhk31-graf started as runCli starts it and interrupted (SIGINT) as soon as `busy` holds of
+// the files it has open. It is held stopped while they are looked at, so that it cannot get
+// past that moment meanwhile. A program that ends before is a test failure.
+CliResult runCliInterrupted(const QStringList& arguments,
+                            const std::function<bool(const QStringList& open)>& busy);
+
+// rhk31-graf with its standard error on a pseudo-terminal `columns` wide, its standard
+// output a pipe: `err` is all the terminal received.
+CliResult runCliOnTerminal(const QStringList& arguments, int columns);
+
 // A fixture with a fresh temporary folder and helpers for its files.
 class CliTest : public ::testing::Test
 {
@@ -42,6 +57,10 @@ protected:
 
     QTemporaryDir dir;
 };
+
+// Saves a .dat graph large enough that drawing it as SVG takes rhk31-graf seconds (10,000
+// vertices with five edges each, all within the default surface).
+void saveLargeGraph(const QString& path);
 
 // The 37 bytes of the worked example: "A" at (10, 20), "Bc" at (30, 40), A->Bc of weight 5.
 extern const QByteArray worked37;
