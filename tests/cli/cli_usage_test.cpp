@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ratioOnConvertWithFit",
                   {"preved", "g.dat", "o.dat", "--prisposob", "--mierka", "2"}},
         UsageCase{"ratioTimesSizeTooLarge",
-                  {"nakresli", "g.dat", "o.png", "--rozmer", "9000x10", "--mierka", "2"}}),
+                  {"nakresli", "g.dat", "o.png", "--rozmer", "9000x10", "--mierka", "2"}},
+        UsageCase{"pageOnConvert", {"preved", "g.dat", "o.dat", "--strana", "A4"}},
+        UsageCase{"pageWithoutValue", {"nakresli", "g.dat", "o.pdf", "--strana"}},
+        UsageCase{"withoutNamesOnInfo", {"info", "g.dat", "--bez-nazvov"}}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return param.param.what; });
 
 // The message gives the range, and a ratio is shown with every digit it needs.
