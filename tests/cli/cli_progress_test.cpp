@@ -51,7 +51,8 @@ QStringList linesAfter(const QStringList& lines, const QString& beginning)
 // the terminal at the end.
 TEST_F(CliTest, onATerminal_longDrawingShowsItsPercentage_andErasesTheLine)
 {
-    saveLargeGraph(path(QStringLiteral("graf.dat")));
+    // 250,000 edges: several seconds of drawing, where 50,000 can take under one.
+    saveLargeGraph(path(QStringLiteral("graf.dat")), 25);
     const CliResult r = runCliOnTerminal(
         {QStringLiteral("nakresli"), path(QStringLiteral("graf.dat")), path("graf.pdf")}, 100);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

@@ -22,10 +22,9 @@ const QByteArray worked37 = QByteArray::fromHex("02000000"
                                                 "0242631e00000028000000"
                                                 "010000000200000005000000");
 
-void saveLargeGraph(const QString& path)
+void saveLargeGraph(const QString& path, int edgesEach)
 {
     constexpr std::int32_t vertices = 10000;
-    constexpr std::int32_t edgesEach = 5;
     TGraf graph(nullptr);
     for (std::int32_t i = 0; i < vertices; ++i)
         graph.PridajVrchol("V" + std::to_string(i), 10 + (i * 37) % 686, 10 + (i * 53) % 473);

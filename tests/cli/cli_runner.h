@@ -58,9 +58,9 @@ protected:
     QTemporaryDir dir;
 };
 
-// Saves a .dat graph large enough that drawing it as SVG takes rhk31-graf seconds (10,000
-// vertices with five edges each, all within the default surface).
-void saveLargeGraph(const QString& path);
+// Saves a .dat graph large enough that drawing it takes rhk31-graf a while: 10,000 vertices
+// with `edgesEach` edges each, all within the default surface.
+void saveLargeGraph(const QString& path, int edgesEach = 5);
 
 // The 37 bytes of the worked example: "A" at (10, 20), "Bc" at (30, 40), A->Bc of weight 5.
 extern const QByteArray worked37;
