@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 PainterCanvas::PainterCanvas(QPainter& painter, QSize surface)
     : StatefulCanvas(defaultWindowTextColor()), painter_(painter), surface_(surface)
 {
@@ -23,13 +21,8 @@ std::int32_t PainterCanvas::height() const
 
 void PainterCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    // Only the part on the surface shows; clamping keeps widths inside int. The device's own
-    // size is not the surface's when the drawing is scaled onto a paper page.
-    const QRect r(
-        QPoint(std::max(x1, -1), std::max(y1, -1)),
-        QPoint(std::min(x2, surface_.width() + 1) - 1, std::min(y2, surface_.height() + 1) - 1));
-    if (x2 > x1 && y2 > y1 && !r.isEmpty())
-        painter_.fillRect(r, toQColor(brushColor()));
+    // The surface, not the device: a paper page's device is not the surface's size.
+    paintFillRect(painter_, brushColor(), surface_, x1, y1, x2, y2);
 }
 
 void PainterCanvas::ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

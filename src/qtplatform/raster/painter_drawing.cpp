@@ -30,16 +30,15 @@ QPen canvasPen(TColor color, int width)
     return pen;
 }
 
-void paintFillRect(QPainter& painter, TColor brush, std::int32_t x1, std::int32_t y1,
+void paintFillRect(QPainter& painter, TColor brush, QSize surface, std::int32_t x1, std::int32_t y1,
                    std::int32_t x2, std::int32_t y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const QPaintDevice* surface = painter.device();
-    // Only the part on the bitmap matters; clamping keeps widths inside int.
+    // Only the part on the surface matters; clamping keeps widths inside int.
     const QRect r(
         QPoint(std::max(x1, -1), std::max(y1, -1)),
-        QPoint(std::min(x2, surface->width() + 1) - 1, std::min(y2, surface->height() + 1) - 1));
+        QPoint(std::min(x2, surface.width() + 1) - 1, std::min(y2, surface.height() + 1) - 1));
     if (r.isEmpty())
         return;
     painter.fillRect(r, toQColor(brush));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -20,8 +21,9 @@ TColor defaultWindowTextColor();
 // The pen of a canvas line: solid, rounded ends and joins when wider than one pixel.
 QPen canvasPen(TColor color, int width);
 
-// Fills x1 <= x < x2, y1 <= y < y2.
-void paintFillRect(QPainter& painter, TColor brush, std::int32_t x1, std::int32_t y1,
+// Fills x1 <= x < x2, y1 <= y < y2, as far as it lies on the surface of size `surface` (in
+// the painter's logical pixels) the drawing is made for.
+void paintFillRect(QPainter& painter, TColor brush, QSize surface, std::int32_t x1, std::int32_t y1,
                    std::int32_t x2, std::int32_t y2);
 // The ellipse inscribed in the box, filled with `brush` and outlined with `pen`.
 void paintEllipse(QPainter& painter, const QPen& pen, TColor brush, std::int32_t x1,

@@ -120,7 +120,7 @@ void QtCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
             fillPixels(buffer_, l, t, r, b, opaquePixel(brushColor()));
         }
     } else {
-        paintFillRect(painter(), brushColor(), x1, y1, x2, y2);
+        paintFillRect(painter(), brushColor(), logicalSizeOf(bitmap_), x1, y1, x2, y2);
     }
     notifyChanged();
 }

@@ -50,7 +50,7 @@ void QPainterCanvas::fillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 {
     if (bitmap_.isNull())
         return;
-    paintFillRect(painter(), brushColor(), x1, y1, x2, y2);
+    paintFillRect(painter(), brushColor(), logicalSizeOf(bitmap_), x1, y1, x2, y2);
     notifyChanged();
 }
 
