@@ -1,45 +1,37 @@
 #include "cli/progress_line.h"
 
 #include "cli/printable_name.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 constexpr std::array<std::string_view, 10> spinner = {"⠋", "⠙", "⠹", "⠸", "⠼",
                                                       "⠴", "⠦", "⠧", "⠇", "⠏"};
 
-// Code points: each takes one column of a terminal, wide characters aside.
+// Where each character (code point) of `text` begins, and its end last. The text is made
+// visible first, so it is well-formed UTF-8; each character takes one column of a terminal,
+// wide ones aside.
+std::vector<std::size_t> characterStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts;
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = begin + text.size();
+    for (const unsigned char* p = begin; p < end;) {
+        starts.push_back(static_cast<std::size_t>(p - begin));
+        char32_t c;
+        p += std::max(utf8Sequence(p, end, c), 1);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
 std::size_t characters(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// The last `count` characters of `text`.
-std::string_view lastCharacters(std::string_view text, std::size_t count)
-{
-    std::size_t start = text.size();
-    for (std::size_t seen = 0; start > 0 && seen < count; ++seen) {
-        do
-            --start;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80);
-    }
-    return text.substr(start);
-}
-
-// The first `count` characters of `text`.
-std::string_view firstCharacters(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size() && seen < count; ++seen) {
-        do
-            ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-    }
-    return text.substr(0, end);
+    return characterStarts(text).size() - 1;
 }
 
 // Bytes in decimal units with a decimal comma: "512 kB", "12,3 MB", "480 MB", "1,2 GB".
@@ -99,9 +91,10 @@ std::string progressLine(const ProgressState& state, int frame, int columns)
     if (length > room && !name.empty()) {
         const std::size_t over = length - room + 1; // one more for the ellipsis
         const std::size_t nameLength = characters(name);
-        name = nameLength > over ? "…" + std::string(lastCharacters(name, nameLength - over))
-                                 : std::string("…");
+        name =
+            nameLength > over ? "…" + name.substr(characterStarts(name)[over]) : std::string("…");
     }
     const std::string line = before + name + after;
-    return std::string(firstCharacters(line, room));
+    const std::vector<std::size_t> starts = characterStarts(line);
+    return line.substr(0, starts[std::min(room, starts.size() - 1)]);
 }
