@@ -63,15 +63,14 @@ const char* fontStretch(int stretch)
     }
 }
 
-// The text as the painter draws it, with what XML cannot carry shown as U+FFFD.
-std::string xmlSafeUtf8(std::string_view utf8)
+// The text with what XML cannot carry shown as U+FFFD.
+QString xmlSafe(QString text)
 {
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     for (QChar& c : text) {
         if (!c.isSurrogate() && !allowedInXml(c.unicode()))
             c = QChar::ReplacementCharacter;
     }
-    return text.toStdString();
+    return text;
 }
 
 std::string attribute(const QString& text)
@@ -100,9 +99,9 @@ SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const Q
     s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
          w + "px\" height=\"" + h + "px\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>";
-    appendXmlText(s, xmlSafeUtf8(title.toStdString()));
+    appendXmlText(s, xmlSafe(title).toStdString());
     s += "</title>\n<desc>";
-    appendXmlText(s, xmlSafeUtf8(description.toStdString()));
+    appendXmlText(s, xmlSafe(description).toStdString());
     // Defaults of every element: lines of the thin pen, and texts as the program's font
     // draws them, blanks kept.
     s += "</desc>\n<g fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" "
@@ -233,8 +232,10 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     if (textAnchorTooFar(x, y))
         return;
     endPath();
-    const std::string text = xmlSafeUtf8(utf8);
-    const int advance = metrics_.horizontalAdvance(QString::fromStdString(text));
+    // The text as the painter draws it.
+    const QString text =
+        xmlSafe(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    const int advance = metrics_.horizontalAdvance(text);
     std::string& s = out_.text;
     s += "<rect x=\"";
     appendInteger(s, x);
@@ -253,7 +254,7 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     s += "\" fill=\"";
     appendColor(s, fontColor());
     s += "\">";
-    appendXmlText(s, text);
+    appendXmlText(s, text.toStdString());
     s += "</text>\n";
     wrote();
 }
