@@ -9,7 +9,6 @@
 #include "cli/svg_canvas.h"
 #include "exchange/exchange_support.h"
 #include "model/graph.h"
-#include "platform/progress.h"
 #include "platform/safe_file_writer.h"
 #include "qtplatform/file_system.h"
 #include "qtplatform/raster/label_cache.h"
@@ -17,7 +16,6 @@
 #include "qtplatform/raster/surface_bitmap.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -154,15 +152,17 @@ void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
     bitmap.setDotsPerMeterX(qRound(bitmap.dotsPerMeterX() * line.pixelRatio));
     bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
 
-    QByteArray bytes;
-    {
-        const ProgressScope encoding(ProgressStep::Writing, 0, line.files[1].toStdString());
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!bitmap.save(&buffer, "PNG"))
-            throw std::bad_alloc();
-    }
-    saveBytes(bytes, line.files[1]);
+    const QString& output = line.files[1];
+    writeOutput(output, [&] {
+        SafeFileWriter file(toNativePath(output));
+        FileWriterDevice device(file);
+        if (!bitmap.save(&device, "PNG")) {
+            device.rethrowFailure();
+            throw std::bad_alloc(); // the encoder's own allocations failed
+        }
+        device.rethrowFailure();
+        file.commit();
+    });
 }
 
 void writeSvg(TGraf& graph, Canvas& states, const CommandLine& line)

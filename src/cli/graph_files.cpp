@@ -113,12 +113,3 @@ void saveGraph(const TGraf& graph, const QString& path)
     const GraphFormat format = graphFormatOf(path);
     writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format); });
 }
-
-void saveBytes(const QByteArray& bytes, const QString& path)
-{
-    writeOutput(path, [&] {
-        SafeFileWriter file(toNativePath(path));
-        file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        file.commit();
-    });
-}

@@ -2,7 +2,6 @@
 
 #include "exchange/graph_exchange.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -30,5 +29,3 @@ void saveGraph(const TGraf& graph, const QString& path);
 // is complete or its temporary copy gone, and the refusal to create the file is said in
 // Slovak.
 void writeOutput(const QString& path, const std::function<void()>& write);
-// Writes bytes made in memory the same way.
-void saveBytes(const QByteArray& bytes, const QString& path);

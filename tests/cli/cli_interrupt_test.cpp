@@ -69,7 +69,7 @@ TEST_P(CliInterrupt, sigint_exits130_andLeavesNoFile)
     }
 }
 
-// A PNG is written at one go after it is drawn: the moment that lasts is the reading.
+// A PNG of this graph is drawn and encoded quickly: the moment that lasts is the reading.
 INSTANTIATE_TEST_SUITE_P(
     Outputs, CliInterrupt,
     ::testing::Values(
