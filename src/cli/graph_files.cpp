@@ -15,28 +15,6 @@ namespace {
 // The layout engine Graphviz uses unless a graph is too large for it.
 constexpr char usualEngine[] = "neato";
 
-} // namespace
-
-// The file writer's refusal to create a file carries no Slovak text of its own; this
-// program's messages are Slovak, so that one refusal is said again.
-void writeOutput(const QString& path, const std::function<void()>& write)
-{
-    // A signal that arrives while the file is written ends the program only once the file
-    // is complete or its temporary copy removed (see interrupt_shield.h).
-    const InterruptShield shield;
-    const ProgressScope writing(ProgressStep::Writing, 0, path.toStdString());
-    try {
-        write();
-    } catch (const FileError& e) {
-        if (e.kind() != FileError::Kind::CannotCreate)
-            throw;
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
-                            .arg(path, whyNotCreated(path, e.systemError()))
-                            .toStdString());
-    }
-}
-
-namespace {
 void warnAboutReading(const QString& path, const ReadReport& report)
 {
     if (report.roundedWeights > 0)
@@ -106,6 +84,25 @@ std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport
     }
     warnAboutReading(path, done);
     return graph;
+}
+
+// The file writer's refusal to create a file carries no Slovak text of its own; this
+// program's messages are Slovak, so that one refusal is said again.
+void writeOutput(const QString& path, const std::function<void()>& write)
+{
+    // A signal that arrives while the file is written ends the program only once the file
+    // is complete or its temporary copy removed (see interrupt_shield.h).
+    const InterruptShield shield;
+    const ProgressScope writing(ProgressStep::Writing, 0, path.toStdString());
+    try {
+        write();
+    } catch (const FileError& e) {
+        if (e.kind() != FileError::Kind::CannotCreate)
+            throw;
+        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
+                            .arg(path, whyNotCreated(path, e.systemError()))
+                            .toStdString());
+    }
 }
 
 void saveGraph(const TGraf& graph, const QString& path)
