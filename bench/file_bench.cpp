@@ -187,7 +187,7 @@ void BM_ReadFormat(benchmark::State& state)
     const std::string path = formatPath(state, "read");
     writeGraph(*graphOf(plan, &canvas), path, formatOf(state));
     for (auto _ : state) {
-        auto graf = readGraph(path, formatOf(state), &canvas);
+        auto graf = readGraph(path, formatOf(state));
         benchmark::DoNotOptimize(graf->PocetVrcholov);
         state.PauseTiming();
         graf.reset();

@@ -5,7 +5,6 @@
 #include "exchange/graph_exchange.h"
 #include "fuzz_files.h"
 #include "platform/errors.h"
-#include "shared/null_canvas.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,9 +36,8 @@ void readAs(const TextFormat& f, const std::string& content)
 {
     const std::string path = fuzzFolder() + "/input." + f.extension;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    NullCanvas canvas;
     try {
-        if (readGraph(path, f.format, &canvas) == nullptr)
+        if (readGraph(path, f.format) == nullptr)
             wrong(f.extension, "the reader returned neither a graph nor a refusal");
     } catch (const FileError&) {
         // refused, as it may be

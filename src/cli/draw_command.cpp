@@ -3,7 +3,6 @@
 #include "cli/console.h"
 #include "cli/exit_codes.h"
 #include "cli/file_writer_device.h"
-#include "cli/fit_positions.h"
 #include "cli/graph_files.h"
 #include "cli/painter_canvas.h"
 #include "cli/svg_canvas.h"
@@ -86,20 +85,16 @@ constexpr std::size_t pngKeeps = LabelCache::defaultMaxPixelCount * 4;
 // doubling.
 constexpr std::size_t pdfKeeps = std::size_t{256} << 20;
 
-// Loading has drawn the graph as the window does when it loads a file; fitted positions,
-// hidden names and a selection are then drawn, the names hidden as the window draws a square
-// grid, the selection as it draws a click on the vertex.
+// The graph as the window would show it: fitted positions, the names hidden as the window
+// draws a square grid, the selection as it draws a click on the vertex.
 void prepare(TGraf& graph, const CommandLine& line)
 {
     if (line.withoutNames)
         graph.ZobrazNazvy = false;
     if (line.fitPositions)
-        fitPositions(graph, line.surfaceSize.width(), line.surfaceSize.height());
-    if (!line.selectedVertex) {
-        if (line.fitPositions || line.withoutNames)
-            graph.Kresli();
+        PrisposobPolohy(graph, line.surfaceSize.width(), line.surfaceSize.height());
+    if (!line.selectedVertex)
         return;
-    }
     const int n = *line.selectedVertex;
     if (n > graph.PocetVrcholov)
         throw UsageError(
@@ -112,30 +107,16 @@ void prepare(TGraf& graph, const CommandLine& line)
                 .arg(graph.PocetVrcholov)
                 .toStdString());
     graph.Oznaceny = graph.DajVrchol(n);
-    graph.Kresli();
 }
 
-// The graph as the window ends up showing it, drawn once more on `canvas`: the drawings of
-// loading and selecting went to `states`, a canvas without a bitmap, and left their pen,
-// brush and font there. Each drawing covers the whole surface, so the last is the picture.
-void drawAgain(TGraf& graph, Canvas& states, Canvas& canvas, std::size_t kept)
+// The picture: the graph drawn once on its target, as the window shows it.
+void drawOn(TGraf& graph, Canvas& canvas, std::size_t kept)
 {
     requireHeadroom(kept);
-    canvas.setPenColor(states.penColor());
-    canvas.setPenWidth(states.penWidth());
-    canvas.setBrushColor(states.brushColor());
-    canvas.setFontColor(states.fontColor());
-    graph.Platno = &canvas;
-    try {
-        graph.Kresli();
-    } catch (...) {
-        graph.Platno = &states;
-        throw;
-    }
-    graph.Platno = &states;
+    graph.KresliNa(canvas);
 }
 
-void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
+void writePng(TGraf& graph, const CommandLine& line)
 {
     // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
     // surface's size in logical pixels at the device pixel ratio.
@@ -144,7 +125,7 @@ void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
         throw std::bad_alloc();
     {
         QtCanvas canvas(bitmap);
-        drawAgain(graph, states, canvas, pngKeeps);
+        drawOn(graph, canvas, pngKeeps);
         canvas.finishPainting();
     }
     // The file says how dense its pixels are, so that viewers that heed it show the picture
@@ -165,13 +146,13 @@ void writePng(TGraf& graph, Canvas& states, const CommandLine& line)
     });
 }
 
-void writeSvg(TGraf& graph, Canvas& states, const CommandLine& line)
+void writeSvg(TGraf& graph, const CommandLine& line)
 {
     const QString& output = line.files[1];
     writeOutput(output, [&] {
         TextSink file(toNativePath(output));
         SvgCanvas svg(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(), description);
-        drawAgain(graph, states, svg, svgKeeps);
+        drawOn(graph, svg, svgKeeps);
         svg.finish();
         file.commit();
     });
@@ -220,7 +201,7 @@ struct PdfPainting
 
 PdfPainting* abandonedPainting = nullptr;
 
-void writePdf(TGraf& graph, Canvas& states, const CommandLine& line)
+void writePdf(TGraf& graph, const CommandLine& line)
 {
     const QString& output = line.files[1];
     writeOutput(output, [&] {
@@ -246,7 +227,7 @@ void writePdf(TGraf& graph, Canvas& states, const CommandLine& line)
             // Nothing outside the surface shows, as on the window.
             painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
             PainterCanvas canvas(painter, line.surfaceSize);
-            drawAgain(graph, states, canvas, pdfKeeps);
+            drawOn(graph, canvas, pdfKeeps);
             // The page, its fonts and the document's end are written here.
             painter.end();
             painting->device.rethrowFailure();
@@ -277,23 +258,20 @@ void drawCommand(const CommandLine& line)
     const Picture picture = pictureFormatOf(output);
     Outside outside;
     try {
-        // The graph is read, and drawn as loading and selecting draw it, on a canvas without
-        // a bitmap; the picture is its last drawing.
-        QImage none;
-        QtCanvas states(none);
-        const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &states);
+        const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
         prepare(*graph, line);
-        outside = {verticesOutside(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
-                   graph->PocetVrcholov};
+        outside = {
+            PocetVrcholovMimoPlochy(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
+            graph->PocetVrcholov};
         switch (picture) {
         case Picture::Png:
-            writePng(*graph, states, line);
+            writePng(*graph, line);
             break;
         case Picture::Svg:
-            writeSvg(*graph, states, line);
+            writeSvg(*graph, line);
             break;
         case Picture::Pdf:
-            writePdf(*graph, states, line);
+            writePdf(*graph, line);
             break;
         }
     } catch (const IntOverflowError& e) {

@@ -62,7 +62,7 @@ GraphFormat graphFormatOf(const QString& path)
                         .toStdString());
 }
 
-std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
 {
     const GraphFormat format = graphFormatOf(path);
     ReadReport own;
@@ -73,7 +73,7 @@ std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport
         // of what was read are steps within it.
         const ProgressScope reading(ProgressStep::Reading, QFileInfo(path).size(),
                                     path.toStdString());
-        graph = readGraph(toNativePath(path), format, canvas, &done);
+        graph = readGraph(toNativePath(path), format, &done);
     } catch (const FileError& e) {
         // The file reader's refusal to open a file is English, as the window shows it.
         if (e.kind() != FileError::Kind::CannotOpen)

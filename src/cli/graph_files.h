@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class Canvas;
 class TGraf;
 
 // The files of the commands, named as on the command line. Every failure raises FileError
@@ -20,7 +19,7 @@ GraphFormat graphFormatOf(const QString& path);
 // Reads a graph in the format its name gives, drawn on `canvas`. What reading changed that
 // the user must know of (rounded weights, a faster layout for a large graph) is said on
 // standard error as a warning; all that reading did goes to `report` when given.
-std::unique_ptr<TGraf> openGraph(const QString& path, Canvas* canvas, ReadReport* report = nullptr);
+std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report = nullptr);
 // Writes a graph in the format its name gives; an existing file is replaced only by a
 // complete one.
 void saveGraph(const TGraf& graph, const QString& path);

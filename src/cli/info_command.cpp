@@ -4,9 +4,6 @@
 #include "cli/graph_summary.h"
 #include "cli/printable_name.h"
 #include "model/graph.h"
-#include "qtplatform/raster/qt_canvas.h"
-
-#include <QImage>
 
 namespace {
 // Lists stop after this many entries; the count above them stays exact.
@@ -52,11 +49,8 @@ void appendList(std::string& out, const char* heading, const std::vector<Item>& 
 
 std::string infoReport(const QString& path)
 {
-    // Nothing is drawn: the canvas of an empty bitmap takes the drawing and paints nothing.
-    QImage none;
-    QtCanvas canvas(none);
     ReadReport read;
-    const std::unique_ptr<TGraf> graph = openGraph(path, &canvas, &read);
+    const std::unique_ptr<TGraf> graph = openGraph(path, &read);
     const GraphSummary s = summarize(*graph);
 
     std::string out = "Graf zo súboru „" + visibleText(path.toStdString()) + "“\n";

@@ -4,17 +4,14 @@
 #include "cli/console.h"
 #include "cli/draw_command.h"
 #include "cli/exit_codes.h"
-#include "cli/fit_positions.h"
 #include "cli/graph_files.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 #include "cli/interrupt_shield.h"
 #include "cli/terminal_progress.h"
 #include "model/graph.h"
-#include "qtplatform/raster/qt_canvas.h"
 
 #include <QCoreApplication>
-#include <QImage>
 
 #include <new>
 #include <string>
@@ -23,12 +20,9 @@
 namespace {
 void convertCommand(const CommandLine& line)
 {
-    // The graph is never shown; a canvas without a bitmap takes its drawing.
-    QImage none;
-    QtCanvas canvas(none);
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &canvas);
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
     if (line.fitPositions)
-        fitPositions(*graph, line.surfaceSize.width(), line.surfaceSize.height());
+        PrisposobPolohy(*graph, line.surfaceSize.width(), line.surfaceSize.height());
     saveGraph(*graph, line.files[1]);
 }
 

@@ -289,10 +289,10 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readDot(const std::string& path, Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> readDot(const std::string& path, ReadReport* report)
 {
     CollectedGraph collected = DotReader(path).read(readWholeFile(path));
-    return buildCollectedGraph(collected, path, canvas, report);
+    return buildCollectedGraph(collected, path, report);
 }
 
 void writeDot(const TGraf& graph, const std::string& path)

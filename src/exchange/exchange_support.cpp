@@ -174,16 +174,8 @@ void checkNames(const TGraf& graph, const std::string& path, const char* format,
         checkName(path, format, ++position, v->Nazov, allowed);
 }
 
-void drawReadGraph(TGraf& graph, const std::string& path)
-{
-    std::int64_t position = 0;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
-        OverKreslitelnost(path, ++position, v->X, v->Y);
-    graph.Kresli();
-}
-
 std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
-                                           Canvas* canvas, ReadReport* report)
+                                           ReadReport* report)
 {
     const auto unplaced = static_cast<std::int64_t>(
         std::count(collected.placed.begin(), collected.placed.end(), false));
@@ -200,10 +192,15 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
         report->layoutEngine = engine;
     }
 
-    auto graph = std::make_unique<TGraf>(canvas);
-    for (std::size_t i = 0; i < collected.names.size(); ++i)
-        graph->PridajVrchol(std::move(collected.names[i]), collected.coordinates[2 * i],
-                            collected.coordinates[2 * i + 1]);
+    // A graph the drawing could not draw would fail at every picture of it, as the .dat
+    // file's reading refuses it.
+    auto graph = std::make_unique<TGraf>(nullptr);
+    for (std::size_t i = 0; i < collected.names.size(); ++i) {
+        const std::int32_t x = collected.coordinates[2 * i];
+        const std::int32_t y = collected.coordinates[2 * i + 1];
+        OverKreslitelnost(path, static_cast<std::int64_t>(i) + 1, x, y);
+        graph->PridajVrchol(std::move(collected.names[i]), x, y);
+    }
     std::vector<TVrchol*> vertices;
     vertices.reserve(collected.names.size());
     for (TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
@@ -218,6 +215,5 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
         if (bothWays && source != target)
             graph->PridajHranu(target, source, e.weight);
     }
-    drawReadGraph(*graph, path);
     return graph;
 }

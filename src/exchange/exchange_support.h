@@ -30,10 +30,6 @@ std::optional<std::int32_t> firstRefusedCharacter(std::string_view text, bool (*
 void checkName(const std::string& path, const char* format, std::int32_t position,
                std::string_view name, bool (*allowed)(char32_t));
 
-// Draws a graph just read, after refusing it, as the window refuses such a .dat file, when a
-// vertex lies where the drawing could not draw it (the graph would fail at every redraw).
-void drawReadGraph(TGraf& graph, const std::string& path);
-
 // A graph as a reader collects it before the TGraf is made: positions count from 0.
 struct CollectedGraph
 {
@@ -52,13 +48,13 @@ struct CollectedGraph
     std::int64_t roundedWeights = 0; // weights the file gave with a fraction, rounded
 };
 
-// Makes and draws the graph collected: vertices without a position are laid out around
-// those with one (see graph_layout.h), each edge going both ways becomes two opposite
-// edges of its weight (a loop stays one), and the graph is drawn (see drawReadGraph). What
-// was done goes to `report` when given.
+// Makes the graph collected, without a canvas: vertices without a position are laid out
+// around those with one (see graph_layout.h), a vertex the drawing could not draw is refused
+// as the .dat file refuses it, and each edge going both ways becomes two opposite edges of its
+// weight (a loop stays one). What was done goes to `report` when given.
 struct ReadReport;
 std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
-                                           Canvas* canvas, ReadReport* report);
+                                           ReadReport* report);
 
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)

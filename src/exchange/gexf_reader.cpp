@@ -105,7 +105,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGexf(const std::string& path, Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> readGexf(const std::string& path, ReadReport* report)
 {
-    return GexfReader(path).read(canvas, report);
+    return GexfReader(path).read(report);
 }

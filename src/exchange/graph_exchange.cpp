@@ -24,24 +24,21 @@ std::optional<GraphFormat> formatFromFileName(const std::string& path)
     return std::nullopt;
 }
 
-std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas,
-                                 ReadReport* report)
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, ReadReport* report)
 {
     switch (format) {
     case GraphFormat::Dot:
-        return readDot(path, canvas, report);
+        return readDot(path, report);
     case GraphFormat::GraphML:
-        return readGraphML(path, canvas, report);
+        return readGraphML(path, report);
     case GraphFormat::Json:
-        return readJson(path, canvas, report);
+        return readJson(path, report);
     case GraphFormat::Gexf:
-        return readGexf(path, canvas, report);
+        return readGexf(path, report);
     case GraphFormat::Dat:
         break;
     }
-    auto graph = std::make_unique<TGraf>(canvas);
-    graph->Nacitaj(path);
-    return graph;
+    return TGraf::Precitaj(path);
 }
 
 void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format)

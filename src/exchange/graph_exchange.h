@@ -26,11 +26,11 @@ struct ReadReport
 // .gexf), or none.
 std::optional<GraphFormat> formatFromFileName(const std::string& path);
 
-// Reads a whole graph, all or nothing; the result draws on `canvas` (for .dat this is
-// TGraf::Nacitaj, which also draws). Raises FileError with a Slovak message naming the file
+// Reads a whole graph, all or nothing, and draws nothing: the result has no canvas (for .dat
+// this is TGraf::Precitaj). Raises FileError with a Slovak message naming the file
 // and the fault (for .dat exactly the window's message). What was done beyond reading (layout,
 // rounding, undirected edges) goes to `report` when given.
-std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Canvas* canvas,
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format,
                                  ReadReport* report = nullptr);
 
 // Writes the graph the way the window saves (SafeFileWriter from src/platform: temporary file,

@@ -315,7 +315,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> readGraphML(const std::string& path, ReadReport* report)
 {
-    return GraphMLReader(path).read(canvas, report);
+    return GraphMLReader(path).read(report);
 }

@@ -66,10 +66,10 @@ bool hasParallelEdges(const TGraf& graph)
 
 } // namespace
 
-std::unique_ptr<TGraf> readJson(const std::string& path, Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> readJson(const std::string& path, ReadReport* report)
 {
     CollectedGraph graph = readNodeLinkJson(path);
-    return buildCollectedGraph(graph, path, canvas, report);
+    return buildCollectedGraph(graph, path, report);
 }
 
 void writeJson(const TGraf& graph, const std::string& path)

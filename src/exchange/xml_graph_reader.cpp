@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
+std::unique_ptr<TGraf> XmlGraphReader::read(ReadReport* report)
 {
     parseXmlFile(path_, format_, *this);
     // Edges may name vertices declared after them.
@@ -20,7 +20,7 @@ std::unique_ptr<TGraf> XmlGraphReader::read(Canvas* canvas, ReadReport* report)
     if (std::any_of(bothWays_.begin(), bothWays_.end(),
                     [&](bool both) { return both != graph_.undirected; }))
         graph_.bothWays = std::move(bothWays_);
-    return buildCollectedGraph(graph_, path_, canvas, report);
+    return buildCollectedGraph(graph_, path_, report);
 }
 
 std::string XmlGraphReader::vertexName(std::int64_t line) const

@@ -24,7 +24,7 @@ public:
     }
 
     // Parses the file and makes the graph (see buildCollectedGraph).
-    std::unique_ptr<TGraf> read(Canvas* canvas, ReadReport* report);
+    std::unique_ptr<TGraf> read(ReadReport* report);
 
 protected:
     FileError fault(const std::string& what) const { return malformedFile(path_, format_, what); }

@@ -103,7 +103,8 @@ public:
     bool ZobrazNazvy = true; // vertex names are drawn
     Canvas* Platno;          // drawn on, never owned
 
-    // Create: an empty graph drawn on APlatno.
+    // Create: an empty graph drawn on APlatno (nil for a graph that is not drawn until a
+    // canvas is given).
     explicit TGraf(Canvas* APlatno);
     ~TGraf();
     TGraf(const TGraf&) = delete;
@@ -130,11 +131,18 @@ public:
     // Drawing. Kresli reports its progress once a vertex (platform/progress.h), and so may
     // raise the progress listener's exception.
     void Kresli();
+    // Draws the graph once on APlatno (Platno stays as it is) as the window shows it. The
+    // canvas first gets the pen and font that Kresli leaves behind (a black pen 1 pixel wide,
+    // black text; the brush Kresli sets itself), the state every redraw of the window starts
+    // from, so that a picture drawn once equals the window's surface.
+    void KresliNa(Canvas& APlatno);
     void KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2);
 
-    // The graph file.
+    // The graph file. Nacitaj replaces this graph with the file's and draws it; Precitaj
+    // only reads, into a new graph without a canvas (Platno nil).
     void Uloz(const std::string& ASubor) const;
     void Nacitaj(const std::string& ASubor);
+    static std::unique_ptr<TGraf> Precitaj(const std::string& ASubor);
     // Every edge as the file orders them (by source in list order, then the source's edges)
     // as AKazda(source position, target position, weight), positions counted from 1.
     void PreKazduHranu(
@@ -171,6 +179,14 @@ TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH);
 // Moves and scales points (x and y of each in turn) into APlocha, the same scale both ways (a
 // drawing keeps its proportions), centred in it; points all at one place go to its centre.
 void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha);
+
+// Moves and scales every vertex of AGraf into PlochaStredov(AW, AH) as VlozDoPlochy does. Exact
+// for any 32-bit positions and sizes of at least 1.
+void PrisposobPolohy(TGraf& AGraf, std::int32_t AW, std::int32_t AH);
+
+// How many vertices have a centre outside PlochaStredov(AW, AH): their circle is not wholly on
+// a surface of AW x AH pixels.
+std::int64_t PocetVrcholovMimoPlochy(const TGraf& AGraf, std::int32_t AW, std::int32_t AH);
 
 // The Euclidean distance of two points, rounded to the nearest integer. Never overflows:
 // the distance of any two 32-bit points fits in 64 bits.

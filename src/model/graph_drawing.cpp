@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr TColor zelena{116, 221, 83};         // an ordinary vertex
@@ -112,4 +113,19 @@ void TGraf::Kresli()
         }
         reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
+}
+
+void TGraf::KresliNa(Canvas& APlatno)
+{
+    APlatno.setPenColor(clBlack);
+    APlatno.setPenWidth(1);
+    APlatno.setFontColor(clBlack);
+    Canvas* const vlastne = std::exchange(Platno, &APlatno);
+    try {
+        Kresli();
+    } catch (...) {
+        Platno = vlastne;
+        throw;
+    }
+    Platno = vlastne;
 }

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,15 @@ void TGraf::Nacitaj(const std::string& ASubor)
 {
     // The whole file is read into a graph of its own first: only a sound file replaces
     // this graph, and a failure leaves it, its selection and the picture as they were.
+    const std::unique_ptr<TGraf> novy = Precitaj(ASubor);
+    prevezmiVrcholy(*novy);
+    Kresli();
+}
+
+std::unique_ptr<TGraf> TGraf::Precitaj(const std::string& ASubor)
+{
     BinaryFileReader subor(ASubor);
-    TGraf novy(Platno);
+    auto novy = std::make_unique<TGraf>(nullptr);
     // Positions of the vertices read so far; grows with the records actually there, so a
     // huge count in the header costs nothing.
     std::vector<TVrchol*> vrcholy;
@@ -127,8 +135,8 @@ void TGraf::Nacitaj(const std::string& ASubor)
         const std::int32_t y = getInt32LE(b + 4);
         // A sound file the drawing could not draw would fail at every redraw after it.
         OverKreslitelnost(ASubor, i, x, y);
-        novy.PridajVrchol(std::move(nazov), x, y);
-        vrcholy.push_back(novy.poslednyVrchol_);
+        novy->PridajVrchol(std::move(nazov), x, y);
+        vrcholy.push_back(novy->poslednyVrchol_);
     }
 
     for (std::int64_t k = 1;; ++k) {
@@ -145,10 +153,8 @@ void TGraf::Nacitaj(const std::string& ASubor)
             throw FileError(poskodeny(ASubor, mimoRozsahu(k, "zdrojový", z, n)));
         if (na < 1 || na > n)
             throw FileError(poskodeny(ASubor, mimoRozsahu(k, "cieľový", na, n)));
-        novy.PridajHranu(vrcholy[static_cast<std::size_t>(z - 1)],
-                         vrcholy[static_cast<std::size_t>(na - 1)], getInt32LE(b + 8));
+        novy->PridajHranu(vrcholy[static_cast<std::size_t>(z - 1)],
+                          vrcholy[static_cast<std::size_t>(na - 1)], getInt32LE(b + 8));
     }
-
-    prevezmiVrcholy(novy);
-    Kresli();
+    return novy;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH)
 {
@@ -44,4 +45,34 @@ void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha)
         ABody[i] = vlavo + (ABody[i] - minX) * mierka;
         ABody[i + 1] = hore + (ABody[i + 1] - minY) * mierka;
     }
+}
+
+void PrisposobPolohy(TGraf& AGraf, std::int32_t AW, std::int32_t AH)
+{
+    // 32-bit positions and their differences are exact in a double.
+    std::vector<double> body;
+    for (const TVrchol* v = AGraf.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        body.push_back(v->X);
+        body.push_back(v->Y);
+    }
+    VlozDoPlochy(body, PlochaStredov(AW, AH));
+    std::size_t i = 0;
+    for (TVrchol* v = AGraf.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), i += 2) {
+        // Within the surface, so within 32 bits.
+        v->X = static_cast<std::int32_t>(std::llround(body[i]));
+        v->Y = static_cast<std::int32_t>(std::llround(body[i + 1]));
+    }
+}
+
+std::int64_t PocetVrcholovMimoPlochy(const TGraf& AGraf, std::int32_t AW, std::int32_t AH)
+{
+    // A centre is inside when it keeps polomerVrchola from both ends of each side.
+    auto vnutri = [](std::int32_t hodnota, std::int32_t dlzka) {
+        return hodnota >= polomerVrchola &&
+               std::int64_t{hodnota} <= std::int64_t{dlzka} - 1 - polomerVrchola;
+    };
+    std::int64_t mimo = 0;
+    for (const TVrchol* v = AGraf.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        mimo += !vnutri(v->X, AW) || !vnutri(v->Y, AH);
+    return mimo;
 }

@@ -106,7 +106,7 @@ TEST_P(HandWrittenDot, convertsToTheGraphItDescribes)
     const HandWritten& c = GetParam();
     const std::string input = zapis("input.gv", Bytes(c.dot.begin(), c.dot.end()));
     NullCanvas canvas;
-    const auto graph = readGraph(input, GraphFormat::Dot, &canvas);
+    const auto graph = readGraph(input, GraphFormat::Dot);
     EXPECT_EQ(describe(*graph), c.expected);
 
     // And into the same .dat bytes as the graph built by hand.
@@ -212,10 +212,9 @@ TEST_F(TempFolderTest, dotReadReportsRoundingDirectionAndLayout)
 {
     const std::string dot =
         R"(graph { a -- b [weight=2.5]; b -- c [label="3.7"]; c -- a [label=4] })";
-    NullCanvas canvas;
     ReadReport report;
     const auto graph =
-        readGraph(zapis("g.gv", Bytes(dot.begin(), dot.end())), GraphFormat::Dot, &canvas, &report);
+        readGraph(zapis("g.gv", Bytes(dot.begin(), dot.end())), GraphFormat::Dot, &report);
     EXPECT_EQ(graph->PocetVrcholov, 3);
     EXPECT_TRUE(report.undirected);
     EXPECT_EQ(report.roundedWeights, 2);
@@ -228,10 +227,9 @@ TEST_F(TempFolderTest, dotVerticesWithoutPositionAreLaidOutAroundThePlacedOnes)
 {
     const std::string dot =
         R"(digraph { a [pos="100,-100"]; b [pos="400,-300!"]; a -> c -> b; c -> d })";
-    NullCanvas canvas;
     ReadReport report;
-    const SampleGraph graph = describe(*readGraph(zapis("g.dot", Bytes(dot.begin(), dot.end())),
-                                                  GraphFormat::Dot, &canvas, &report));
+    const SampleGraph graph = describe(
+        *readGraph(zapis("g.dot", Bytes(dot.begin(), dot.end())), GraphFormat::Dot, &report));
     ASSERT_EQ(graph.size(), 4u);
     EXPECT_EQ(graph[0].x, 100);
     EXPECT_EQ(graph[0].y, 100);
@@ -260,11 +258,10 @@ class DamagedThenGood : public TempFolderTest, public ::testing::WithParamInterf
 
 TEST_P(DamagedThenGood, goodFileReadsWhole)
 {
-    NullCanvas canvas;
     const std::string& bad = GetParam().content;
     try {
         const auto first =
-            readGraph(zapis("bad.dot", Bytes(bad.begin(), bad.end())), GraphFormat::Dot, &canvas);
+            readGraph(zapis("bad.dot", Bytes(bad.begin(), bad.end())), GraphFormat::Dot);
         EXPECT_FALSE(GetParam().refused) << "read a damaged file";
         EXPECT_EQ(describe(*first).at(0).name, "a");
     } catch (const FileError& e) {
@@ -273,13 +270,12 @@ TEST_P(DamagedThenGood, goodFileReadsWhole)
     }
     const std::string good = "digraph {\n x [pos=\"1,-2\"]\n y [pos=\"3,-4\"]\n x -> y\n}\n";
     const std::string goodFile = zapis("good.dot", Bytes(good.begin(), good.end()));
-    EXPECT_EQ(describe(*readGraph(goodFile, GraphFormat::Dot, &canvas)),
+    EXPECT_EQ(describe(*readGraph(goodFile, GraphFormat::Dot)),
               (SampleGraph{{"x", 1, 2, {{2, 1}}}, {"y", 3, 4, {}}}));
     // Nor is the good file's line count off afterwards.
     const std::string badLine = "digraph {\n\n\n x -> ;\n}";
     try {
-        readGraph(zapis("bad2.dot", Bytes(badLine.begin(), badLine.end())), GraphFormat::Dot,
-                  &canvas);
+        readGraph(zapis("bad2.dot", Bytes(badLine.begin(), badLine.end())), GraphFormat::Dot);
         ADD_FAILURE() << "read a damaged file";
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("na riadku 4 pri „;“"), std::string::npos) << e.what();
@@ -324,9 +320,8 @@ TEST_F(TempFolderTest, graphvizLayoutsLandRightWayUp)
         ASSERT_EQ(laidOut.exitCode, 0) << laidOut.errors;
         const std::string output =
             zapis(program + ".gv", Bytes(laidOut.output.begin(), laidOut.output.end()));
-        NullCanvas canvas;
         ReadReport report;
-        const SampleGraph ours = describe(*readGraph(output, GraphFormat::Dot, &canvas, &report));
+        const SampleGraph ours = describe(*readGraph(output, GraphFormat::Dot, &report));
         EXPECT_EQ(report.computedPositions, 0) << program;
         ASSERT_EQ(ours.size(), theirs.size()) << program;
         for (const SampleVertex& a : ours) {
@@ -353,10 +348,9 @@ TEST_F(TempFolderTest, largeGraphWithoutPositionsIsLaidOutBySfdp)
     for (int i = 1; i < 10000; ++i)
         dot += std::to_string(i) + " -- " + std::to_string((i * 7919 + 13) % i) + "\n";
     dot += "}\n";
-    NullCanvas canvas;
     ReadReport report;
-    const SampleGraph graph = describe(*readGraph(zapis("large.gv", Bytes(dot.begin(), dot.end())),
-                                                  GraphFormat::Dot, &canvas, &report));
+    const SampleGraph graph = describe(
+        *readGraph(zapis("large.gv", Bytes(dot.begin(), dot.end())), GraphFormat::Dot, &report));
     EXPECT_EQ(report.layoutEngine, "sfdp");
     ASSERT_EQ(graph.size(), 10000u);
     for (const SampleVertex& v : graph) {
@@ -373,10 +367,9 @@ TEST_F(TempFolderTest, largeGraphWithSomePositionsKeepsThem)
     for (int i = 1; i < 1000; ++i)
         dot += std::to_string(i) + " -- " + std::to_string((i * 7919 + 13) % i) + "\n";
     dot += "}\n";
-    NullCanvas canvas;
     ReadReport report;
-    const SampleGraph graph = describe(*readGraph(zapis("large.gv", Bytes(dot.begin(), dot.end())),
-                                                  GraphFormat::Dot, &canvas, &report));
+    const SampleGraph graph = describe(
+        *readGraph(zapis("large.gv", Bytes(dot.begin(), dot.end())), GraphFormat::Dot, &report));
     EXPECT_EQ(report.layoutEngine, "sfdp");
     EXPECT_EQ(report.computedPositions, 998);
     ASSERT_EQ(graph.size(), 1000u);
@@ -411,11 +404,9 @@ TEST_F(TempFolderTest, graphvizExamplesRead)
         const Bytes bytes = precitaj(file);
         const bool positions =
             std::string(bytes.begin(), bytes.end()).find("pos=") != std::string::npos;
-        NullCanvas canvas;
         ReadReport report;
         try {
-            const SampleGraph graph =
-                describe(*readGraph(file, GraphFormat::Dot, &canvas, &report));
+            const SampleGraph graph = describe(*readGraph(file, GraphFormat::Dot, &report));
             EXPECT_FALSE(graph.empty()) << name;
             for (const SampleVertex& v : graph) {
                 if (!positions) {
@@ -438,8 +429,7 @@ TEST_F(TempFolderTest, dotWithoutPositionsIsLaidOutInTheSurface)
 {
     const std::string dot = "digraph { a -> b -> c -> d -> a; e; a -> e; f }";
     const std::string input = zapis("input.dot", Bytes(dot.begin(), dot.end()));
-    NullCanvas canvas;
-    const SampleGraph graph = describe(*readGraph(input, GraphFormat::Dot, &canvas));
+    const SampleGraph graph = describe(*readGraph(input, GraphFormat::Dot));
     ASSERT_EQ(graph.size(), 6u);
     std::int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
     for (std::size_t i = 0; i < graph.size(); ++i) {

@@ -4,7 +4,6 @@
 
 #include "exchange/graph_exchange.h"
 #include "exchange/sample_graphs.h"
-#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +32,8 @@ TEST_P(JsonRead, readsTheGraph)
 {
     const JsonCase& c = GetParam();
     const std::string path = zapis("graph.json", Bytes(c.content.begin(), c.content.end()));
-    NullCanvas canvas;
     ReadReport report;
-    EXPECT_EQ(describe(*readGraph(path, GraphFormat::Json, &canvas, &report)), c.graph);
+    EXPECT_EQ(describe(*readGraph(path, GraphFormat::Json, &report)), c.graph);
     EXPECT_EQ(report.undirected, c.report.undirected);
     EXPECT_EQ(report.roundedWeights, c.report.roundedWeights);
     EXPECT_EQ(report.computedPositions, 0);
@@ -141,9 +139,8 @@ TEST_F(TempFolderTest, jsonVerticesWithoutPositionAreLaidOut)
                                 R"( {"id": 2}], "links": [{"source": 0, "target": 1},)"
                                 R"( {"source": 1, "target": 2}]})";
     const std::string path = zapis("graph.json", Bytes(content.begin(), content.end()));
-    NullCanvas canvas;
     ReadReport report;
-    const SampleGraph graph = describe(*readGraph(path, GraphFormat::Json, &canvas, &report));
+    const SampleGraph graph = describe(*readGraph(path, GraphFormat::Json, &report));
     ASSERT_EQ(graph.size(), 3u);
     EXPECT_EQ(graph[0].x, 100);
     EXPECT_EQ(graph[0].y, 200);

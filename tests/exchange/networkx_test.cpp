@@ -124,9 +124,8 @@ TEST_P(NetworkxNodeLink, readsNamesPlacesAndEdges)
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     const NodeLinkExpected expected = readNodeLinkExpected(expectedFile);
 
-    NullCanvas canvas;
     ReadReport report;
-    const auto graph = readGraph(file, GraphFormat::Json, &canvas, &report);
+    const auto graph = readGraph(file, GraphFormat::Json, &report);
     const SampleGraph read = describe(*graph);
     ASSERT_EQ(read.size(), expected.names.size());
     std::int64_t unplaced = 0;

@@ -5,7 +5,6 @@
 #include "exchange/graph_exchange.h"
 #include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
-#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +71,8 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
     const std::string file = cesta(name + (gexf ? ".gexf" : ".graphml"));
     const Expected expected = readExpected(cesta(name + ".expected"));
 
-    NullCanvas canvas;
     ReadReport report;
-    const auto graph =
-        readGraph(file, gexf ? GraphFormat::Gexf : GraphFormat::GraphML, &canvas, &report);
+    const auto graph = readGraph(file, gexf ? GraphFormat::Gexf : GraphFormat::GraphML, &report);
     const SampleGraph found = describe(*graph);
 
     ASSERT_EQ(found.size(), expected.names.size());

@@ -100,9 +100,8 @@ TEST_P(ReadRefusal, namesTheFileAndTheFault)
     const ReadCase& c = GetParam();
     const std::string path =
         zapis(std::string("input.") + c.extension, Bytes(c.content.begin(), c.content.end()));
-    NullCanvas canvas;
     try {
-        readGraph(path, c.format, &canvas);
+        readGraph(path, c.format);
         ADD_FAILURE() << "read " << c.content;
     } catch (const FileError& e) {
         EXPECT_EQ(e.what(), "Súbor „" + path + "“ nie je platný súbor " + c.fault);
@@ -275,17 +274,16 @@ class UndrawableRefusal : public TempFolderTest,
 TEST_P(UndrawableRefusal, beyondTheDrawingsBoundIsRefusedAtTheBoundItReads)
 {
     const UndrawableCase& c = GetParam();
-    NullCanvas canvas;
     const std::string good =
         zapis(std::string("good.") + c.extension, Bytes(c.atBound.begin(), c.atBound.end()));
-    const auto graph = readGraph(good, c.format, &canvas);
+    const auto graph = readGraph(good, c.format);
     ASSERT_EQ(graph->PocetVrcholov, 1);
     EXPECT_EQ(graph->Vrcholy->X, najvacsiaSuradnica);
 
     const std::string bad =
         zapis(std::string("bad.") + c.extension, Bytes(c.beyond.begin(), c.beyond.end()));
     try {
-        readGraph(bad, c.format, &canvas);
+        readGraph(bad, c.format);
         ADD_FAILURE() << "read " << c.beyond;
     } catch (const FileError& e) {
         EXPECT_EQ(e.what(), "Súbor „" + bad +
@@ -320,12 +318,10 @@ TEST_F(TempFolderTest, dotReadAfterASyntaxErrorWorks)
 {
     const std::string bad = "digraph { a -> -> }";
     const std::string good = R"(digraph { b [pos="3,-4"]; b -> b [label=2] })";
-    NullCanvas canvas;
-    EXPECT_THROW(
-        readGraph(zapis("bad.dot", Bytes(bad.begin(), bad.end())), GraphFormat::Dot, &canvas),
-        FileError);
+    EXPECT_THROW(readGraph(zapis("bad.dot", Bytes(bad.begin(), bad.end())), GraphFormat::Dot),
+                 FileError);
     const auto graph =
-        readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot, &canvas);
+        readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot);
     ASSERT_EQ(graph->PocetVrcholov, 1);
     EXPECT_EQ(graph->Vrcholy->Nazov, "b");
     EXPECT_EQ(graph->Vrcholy->Y, 4);
@@ -336,11 +332,10 @@ TEST_F(TempFolderTest, dotSyntaxErrorAfterAReadNamesItsOwnLine)
 {
     const std::string good = "digraph { b [pos=\"3,-4\"] }\n\n";
     const std::string bad = "digraph {\n a -> ;\n}";
-    NullCanvas canvas;
-    readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot, &canvas);
+    readGraph(zapis("good.dot", Bytes(good.begin(), good.end())), GraphFormat::Dot);
     const std::string path = zapis("bad.dot", Bytes(bad.begin(), bad.end()));
     try {
-        readGraph(path, GraphFormat::Dot, &canvas);
+        readGraph(path, GraphFormat::Dot);
         ADD_FAILURE() << "read " << bad;
     } catch (const FileError& e) {
         EXPECT_EQ(e.what(), "Súbor „" + path +

@@ -43,8 +43,8 @@ TEST_P(RoundTrip, datThroughFormatGivesSameBytes)
     original.Uloz(start);
 
     const std::string middle = cesta(std::string("middle.") + format.extension);
-    writeGraph(*readGraph(start, GraphFormat::Dat, &canvas), middle, format.format);
-    const auto back = readGraph(middle, format.format, &canvas);
+    writeGraph(*readGraph(start, GraphFormat::Dat), middle, format.format);
+    const auto back = readGraph(middle, format.format);
     EXPECT_EQ(describe(*back), sample.graph);
     const std::string end = cesta("end.dat");
     writeGraph(*back, end, GraphFormat::Dat);
@@ -88,7 +88,7 @@ TEST_F(ReadDat, damagedFileGivesTheWindowsMessage)
     }
     ASSERT_FALSE(expected.empty());
     try {
-        readGraph(path, GraphFormat::Dat, &canvas);
+        readGraph(path, GraphFormat::Dat);
         ADD_FAILURE() << "read a damaged file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.what(), expected);

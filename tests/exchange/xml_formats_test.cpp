@@ -5,7 +5,6 @@
 #include "exchange/graph_exchange.h"
 #include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
-#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +29,8 @@ class Fixture : public ::testing::TestWithParam<FixtureCase>
 TEST_P(Fixture, readsNamesPositionsAndEdges)
 {
     const FixtureCase& c = GetParam();
-    NullCanvas canvas;
     ReadReport report;
-    const auto graph =
-        readGraph(testSourceFolder() + "/fixtures/" + c.file, c.format, &canvas, &report);
+    const auto graph = readGraph(testSourceFolder() + "/fixtures/" + c.file, c.format, &report);
     SampleGraph found = describe(*graph);
     ASSERT_EQ(found.size(), c.expected.size());
     std::int64_t unplaced = 0;
@@ -125,9 +122,8 @@ TEST_P(XmlRead, readsTheGraph)
     const ReadCase& c = GetParam();
     const std::string path = zapis(c.format == GraphFormat::Gexf ? "in.gexf" : "in.graphml",
                                    Bytes(c.content.begin(), c.content.end()));
-    NullCanvas canvas;
     ReadReport report;
-    EXPECT_EQ(describe(*readGraph(path, c.format, &canvas, &report)), c.expected);
+    EXPECT_EQ(describe(*readGraph(path, c.format, &report)), c.expected);
     EXPECT_EQ(report.undirected, c.undirected);
 }
 
@@ -225,9 +221,8 @@ TEST_P(XmlRefusal, namesTheFileTheLineAndTheFault)
     const RefusalCase& c = GetParam();
     const std::string path = zapis(c.format == GraphFormat::Gexf ? "in.gexf" : "in.graphml",
                                    Bytes(c.content.begin(), c.content.end()));
-    NullCanvas canvas;
     try {
-        readGraph(path, c.format, &canvas);
+        readGraph(path, c.format);
         ADD_FAILURE() << "read " << c.content;
     } catch (const FileError& e) {
         EXPECT_EQ(e.what(), "Súbor „" + path + "“ nie je platný súbor " + c.fault);
