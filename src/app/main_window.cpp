@@ -74,7 +74,8 @@ void TForm1::createControls()
     // one); the tab order is set on its own below.
     ButtonGeneruj = button("Generuj graf", QRect(717, 152, 80, 25), topRight);
     Image1 = new ImageControl(this);
-    anchoring_.add(Image1, QRect(0, 0, 706, 493), akLeft | akTop | akRight | akBottom);
+    anchoring_.add(Image1, QRect(0, 0, sirkaPlochy, vyskaPlochy),
+                   akLeft | akTop | akRight | akBottom);
     ButtonZavriet = button("Zavrieť", QRect(717, 459, 80, 25), bottomRight);
     EditVrcholy = edit(QRect(717, 128, 80, 21), topRight, 2);
     EditVrcholy->setText(QStringLiteral("6"));

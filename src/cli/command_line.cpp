@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/exit_codes.h"
+#include "cli/options.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -10,13 +11,6 @@
 #include <limits>
 
 namespace {
-// The largest side of a picture, in pixels: larger bitmaps take gigabytes.
-constexpr int largestSide = 16384;
-// The device pixel ratios a picture may be drawn at: scaled screens run from a quarter to
-// eight times, and a ratio near 0 (1e-300) exhausts the memory while the picture is drawn.
-constexpr double smallestRatio = 0.25;
-constexpr double largestRatio = 8;
-
 struct Command
 {
     const char* name;
@@ -38,13 +32,6 @@ constexpr Command commands[] = {
     throw UsageError(what.toStdString());
 }
 
-// A number as the user may write it back: the Slovak decimal comma, and every digit it needs
-// to differ from its neighbours (1,0000001 is not shown as 1).
-QString decimal(double value)
-{
-    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
-}
-
 QSize parseSize(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,9})[xX×]([0-9]{1,9})$"));
@@ -52,9 +39,11 @@ QSize parseSize(const QString& text)
     const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (w < 1 || h < 1 || w > largestSide || h > largestSide)
-        wrong(QStringLiteral("--rozmer „%1“: čakám šírku a výšku v pixeloch, napríklad 706x493, "
-                             "každú od 1 do %2.")
+        wrong(QStringLiteral("--rozmer „%1“: čakám šírku a výšku v pixeloch, napríklad %2x%3, "
+                             "každú od 1 do %4.")
                   .arg(text)
+                  .arg(sirkaPlochy)
+                  .arg(vyskaPlochy)
                   .arg(largestSide));
     return QSize(w, h);
 }
@@ -124,15 +113,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    const QCommandLineOption size(QStringLiteral("rozmer"), QString(), QStringLiteral("ŠxV"));
-    const QCommandLineOption vertex(QStringLiteral("oznac"), QString(), QStringLiteral("N"));
-    const QCommandLineOption ratio(QStringLiteral("mierka"), QString(), QStringLiteral("K"));
-    const QCommandLineOption fit(QStringLiteral("prisposob"), QString());
-    const QCommandLineOption page(QStringLiteral("strana"), QString(), QStringLiteral("STRANA"));
-    const QCommandLineOption noNames(QStringLiteral("bez-nazvov"), QString());
-    parser.addOptions({help, version, size, vertex, ratio, fit, page, noNames});
+    for (const OptionDeclaration& d : optionDeclarations())
+        parser.addOption(d.parsed);
+    const QCommandLineOption& help = commandLineOption(Option::Help);
+    const QCommandLineOption& version = commandLineOption(Option::Version);
+    const QCommandLineOption& size = commandLineOption(Option::Size);
+    const QCommandLineOption& vertex = commandLineOption(Option::Vertex);
+    const QCommandLineOption& ratio = commandLineOption(Option::Ratio);
+    const QCommandLineOption& fit = commandLineOption(Option::Fit);
+    const QCommandLineOption& page = commandLineOption(Option::Page);
+    const QCommandLineOption& noNames = commandLineOption(Option::WithoutNames);
 
     if (!parser.parse(arguments))
         wrong(parseFailure(parser, arguments));

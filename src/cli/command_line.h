@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/graph.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,11 +16,11 @@ struct CommandLine
     QStringList files; // the command's file arguments, in order
 
     // Options of "nakresli"; --prisposob and with it --rozmer also of "preved".
-    QSize surfaceSize{706, 493};       // --rozmer
-    std::optional<int> selectedVertex; // --oznac, counted from 1
-    double pixelRatio = 1.0;           // --mierka
-    bool fitPositions = false;         // --prisposob: positions moved into the surface
-    bool withoutNames = false;         // --bez-nazvov: vertex names are not drawn
+    QSize surfaceSize{sirkaPlochy, vyskaPlochy}; // --rozmer
+    std::optional<int> selectedVertex;           // --oznac, counted from 1
+    double pixelRatio = 1.0;                     // --mierka
+    bool fitPositions = false;                   // --prisposob: positions moved into the surface
+    bool withoutNames = false;                   // --bez-nazvov: vertex names are not drawn
     // --strana: the page of a PDF; the surface itself unless a paper size is asked for.
     enum class Page { Surface, A4, A4Landscape };
     Page page = Page::Surface;

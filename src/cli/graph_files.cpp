@@ -10,6 +10,7 @@
 #include "qtplatform/file_system.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 // The layout engine Graphviz uses unless a graph is too large for it.
@@ -30,6 +31,16 @@ void warnAboutReading(const QString& path, const ReadReport& report)
                       QString::fromLatin1(usualEngine))
                  .toStdString());
 }
+QString knownExtensions()
+{
+    QStringList all;
+    for (const GraphFormatName& f : graphFormats()) {
+        for (const std::string& e : f.extensions)
+            all += QString::fromStdString(e);
+    }
+    const QString last = all.takeLast();
+    return all.join(QStringLiteral(", ")) + QStringLiteral(" a ") + last;
+}
 } // namespace
 
 bool onlyExtension(const QString& path)
@@ -44,7 +55,7 @@ GraphFormat graphFormatOf(const QString& path)
 {
     if (const std::optional<GraphFormat> format = formatFromFileName(toNativePath(path)))
         return *format;
-    const QString known = QStringLiteral(".dat, .dot, .gv, .graphml, .gexf a .json");
+    const QString known = knownExtensions();
     if (onlyExtension(path))
         throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
                                        "grafu: názov „%2“ je len prípona bez mena (poznám %3).")

@@ -1,7 +1,7 @@
 #include "cli/svg_canvas.h"
 
-#include "exchange/exchange_support.h"
-#include "exchange/xml_writing.h"
+#include "platform/text_sink.h"
+#include "platform/xml_writing.h"
 #include "qtplatform/raster/painter_drawing.h"
 
 #include <QApplication>

@@ -159,13 +159,6 @@ std::string readWholeFile(const std::string& path)
     }
 }
 
-void appendInteger(std::string& out, std::int64_t value)
-{
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
-
 void checkNames(const TGraf& graph, const std::string& path, const char* format,
                 bool (*allowed)(char32_t))
 {

@@ -4,7 +4,7 @@
 // positions of the vertices and the reading of a whole file.
 
 #include "model/graph.h"
-#include "platform/safe_file_writer.h"
+#include "platform/text_sink.h"
 #include "platform/utf8.h"
 
 #include <cstdint>
@@ -91,35 +91,6 @@ std::int32_t roundedWeight(const std::string& path, const char* format, double v
 // The whole content of a file, opened and read the way the .dat is (same messages when it
 // cannot be).
 std::string readWholeFile(const std::string& path);
-
-// Appends a decimal integer.
-void appendInteger(std::string& out, std::int64_t value);
-
-// Text going to a file through SafeFileWriter in large pieces: writers append to `text`.
-class TextSink
-{
-public:
-    explicit TextSink(const std::string& path) : file_(path) {}
-    std::string text;
-    void flushIfLarge()
-    {
-        if (text.size() >= SafeFileWriter::capacity)
-            flush();
-    }
-    void commit()
-    {
-        flush();
-        file_.commit();
-    }
-
-private:
-    void flush()
-    {
-        file_.write(text.data(), text.size());
-        text.clear();
-    }
-    SafeFileWriter file_;
-};
 
 // Refuses, before anything is written, a graph with a name `allowed` refuses.
 void checkNames(const TGraf& graph, const std::string& path, const char* format,

@@ -6,21 +6,27 @@
 #include <cctype>
 #include <filesystem>
 
+const std::vector<GraphFormatName>& graphFormats()
+{
+    static const std::vector<GraphFormatName> formats = {
+        {GraphFormat::Dat, {".dat"}, "binárny súbor grafu programu RHK31"},
+        {GraphFormat::Dot, {".dot", ".gv"}, "Graphviz DOT"},
+        {GraphFormat::GraphML, {".graphml"}, "GraphML"},
+        {GraphFormat::Gexf, {".gexf"}, "GEXF (ako ho píše Gephi)"},
+        {GraphFormat::Json, {".json"}, "node-link JSON (ako ho píše networkx)"},
+    };
+    return formats;
+}
+
 std::optional<GraphFormat> formatFromFileName(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".dat")
-        return GraphFormat::Dat;
-    if (extension == ".dot" || extension == ".gv")
-        return GraphFormat::Dot;
-    if (extension == ".graphml")
-        return GraphFormat::GraphML;
-    if (extension == ".json")
-        return GraphFormat::Json;
-    if (extension == ".gexf")
-        return GraphFormat::Gexf;
+    for (const GraphFormatName& f : graphFormats()) {
+        if (std::find(f.extensions.begin(), f.extensions.end(), extension) != f.extensions.end())
+            return f.format;
+    }
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class GraphFormat { Dat, Dot, GraphML, Json, Gexf };
 
@@ -22,8 +23,19 @@ struct ReadReport
     std::string layoutEngine;           // the Graphviz engine that laid them out, or empty
 };
 
-// The format that a file name's extension names (.dat, .dot, .gv, .graphml, .json,
-// .gexf), or none.
+// A format as users name it: the extensions that choose it (lower case, with the dot) and
+// what it is, in Slovak.
+struct GraphFormatName
+{
+    GraphFormat format;
+    std::vector<std::string> extensions;
+    std::string description;
+};
+
+// Every format, in the order users see them listed.
+const std::vector<GraphFormatName>& graphFormats();
+
+// The format that a file name's extension names (any case), or none.
 std::optional<GraphFormat> formatFromFileName(const std::string& path);
 
 // Reads a whole graph, all or nothing, and draws nothing: the result has no canvas (for .dat

@@ -17,10 +17,6 @@
 #include <vector>
 
 namespace {
-// The window's default surface; laid-out graphs fill the generators' box of it.
-constexpr std::int32_t surfaceWidth = 706;
-constexpr std::int32_t surfaceHeight = 493;
-
 // Above this many vertices and edges together neato takes more than about three seconds here
 // (its stress majorization grows with the square of the vertices) and sfdp, a multilevel
 // force layout, takes over: 10,000 vertices in about a dozen seconds. sfdp ignores pinned
@@ -56,7 +52,7 @@ void setDefault(Agraph_t* graph, int kind, const char* name, const std::string& 
 // none is placed, else the placed vertices' box grown to at least that size.
 TPlochaStredov targetBox(const CollectedGraph& collected)
 {
-    const TPlochaStredov surface = PlochaStredov(surfaceWidth, surfaceHeight);
+    const TPlochaStredov surface = PlochaStredov(sirkaPlochy, vyskaPlochy);
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (std::size_t i = 0; i < collected.names.size(); ++i) {
         if (!collected.placed[i])

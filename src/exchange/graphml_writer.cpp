@@ -4,7 +4,7 @@
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
-#include "exchange/xml_writing.h"
+#include "platform/xml_writing.h"
 
 void writeGraphML(const TGraf& graph, const std::string& path)
 {

@@ -16,6 +16,12 @@
 #include <typeinfo>
 #include <vector>
 
+// The window's drawing surface in pixels: the size of its image control as designed, the
+// surface of a picture unless another is asked for, and the one graphs without positions are
+// laid out on.
+constexpr std::int32_t sirkaPlochy = 706;
+constexpr std::int32_t vyskaPlochy = 493;
+
 // A vertex is drawn as a circle of this radius about its centre; a press within it hits the
 // vertex, and an arrow's tip touches it.
 constexpr std::int32_t polomerVrchola = 10;

@@ -1,6 +1,10 @@
 #include "cli/cli_runner.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 struct UsageCase
@@ -118,6 +122,29 @@ TEST(CliHelp, help_printsSlovakUsageOfEveryCommandToStdout)
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         for (const char* unaccented : {"SUBOR", "VYSTUP"})
             EXPECT_FALSE(text.contains(QLatin1String(unaccented))) << unaccented;
+    }
+}
+
+// The manual page is written by hand: every option the program declares stands in --help and
+// in it.
+TEST(CliHelp, helpAndManualPage_nameEveryDeclaredOption)
+{
+    QFile file(QStringLiteral(RHK31_MANUAL_PAGE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // groff writes a hyphen that must stay one as "\\-".
+    const QString manual =
+        QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const QString help = QString::fromUtf8(runCli({QStringLiteral("--help")}).out);
+    for (const OptionDeclaration& d : optionDeclarations()) {
+        for (const QString& name : d.parsed.names()) {
+            const QString written =
+                (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+            const QRegularExpression alone(
+                QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(written)));
+            EXPECT_TRUE(help.contains(alone)) << "--help lacks " << written.toStdString();
+            EXPECT_TRUE(manual.contains(alone))
+                << "the manual page lacks " << written.toStdString();
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "exchange/xml_writing.h"
+#include "platform/xml_writing.h"
 
 namespace {
 // Appends `text` with the characters a reader would take for markup or change written as

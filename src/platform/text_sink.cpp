@@ -1,0 +1,10 @@
+#include "platform/text_sink.h"
+
+#include <charconv>
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
