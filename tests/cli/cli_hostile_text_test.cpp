@@ -1,7 +1,6 @@
 #include "cli/cli_runner.h"
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
-#include "qtplatform/raster/qt_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +48,7 @@ TEST_P(CliHostileName, info_showsControlsAsEscapes_andTheFileKeepsThem)
     const QString format = QString::fromLatin1(GetParam());
     const bool graphML = format == QLatin1String("graphml");
     {
-        QImage none;
-        QtCanvas canvas(none);
-        TGraf g(&canvas);
+        TGraf g(nullptr);
         for (const HostileName& n : names) {
             if (n.inGraphML || !graphML) {
                 g.PridajVrchol(n.name.toStdString(), 10, 10);

@@ -1,7 +1,6 @@
 #include "cli/cli_runner.h"
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
-#include "qtplatform/raster/qt_canvas.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +15,7 @@ protected:
     template <class Build>
     QString saved(const QString& name, Build build)
     {
-        QImage none;
-        QtCanvas canvas(none);
-        TGraf graph(&canvas);
+        TGraf graph(nullptr);
         build(graph);
         graph.Uloz(toNativePath(path(name)));
         return path(name);

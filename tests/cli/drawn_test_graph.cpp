@@ -2,13 +2,10 @@
 
 #include "model/graph.h"
 #include "qtplatform/file_system.h"
-#include "qtplatform/raster/qt_canvas.h"
 
 void saveTestGraph(const QString& file)
 {
-    QImage none;
-    QtCanvas canvas(none);
-    TGraf g(&canvas);
+    TGraf g(nullptr);
     for (const Place& p : places)
         g.PridajVrchol(p.name, p.x, p.y);
     for (const auto& e : edges)
