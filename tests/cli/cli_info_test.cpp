@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 
 namespace {
@@ -40,17 +42,34 @@ TEST_F(CliInfo, workedExample_printsCountsRangesAndBox)
                                             .arg(path(QStringLiteral("g.dat"))));
 }
 
-TEST_F(CliInfo, emptyGraph_hasNoRangesAndNoBox)
+// Files in golden/ with their whole expected report beside them: NAME.info is the standard
+// output, NAME.err the standard error (none: empty). The report names the file as given.
+class CliInfoGolden : public ::testing::TestWithParam<const char*>
 {
-    write(QStringLiteral("e.dat"), QByteArray(4, '\0'));
-    const CliResult r = runCli({QStringLiteral("info"), path(QStringLiteral("e.dat"))});
+};
+
+TEST_P(CliInfoGolden, printsTheWholeExpectedReport)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    const QString file = QStringLiteral(RHK31_CLI_GOLDEN "/") + name;
+    const auto expected = [&](const char* suffix) {
+        QFile f(file + QLatin1String(suffix));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const CliResult r = runCli({QStringLiteral("info"), file});
     EXPECT_EQ(r.exitCode, 0);
-    const QString text = QString::fromUtf8(r.out);
-    EXPECT_TRUE(text.contains(QStringLiteral("  Vrcholy:            0\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  Hrany:              0\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  Ohodnotenia hrán:   žiadne\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  Polohy vrcholov:    žiadne\n")));
+    EXPECT_EQ(QString::fromUtf8(r.out).replace(file, name), expected(".info"));
+    EXPECT_EQ(QString::fromUtf8(r.err).replace(file, name), expected(".err"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CliInfoGolden,
+                         ::testing::Values("empty.dat", "undirected.dot", "weights.json",
+                                           "repeated.graphml"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(CliInfo, repeatedNamesLoopsAndParallelEdges_areListedWithPositionsAndNames)
 {
