@@ -8,12 +8,10 @@
 #include <unistd.h>
 
 namespace {
-// The shields standing (low bits) and the first signal recorded under them (high bits), in
-// one word, so that the handler and a shield's end cannot miss each other, whichever
-// thread the signal interrupts.
-constexpr int shieldCount = 0xFFFF;
-constexpr int signalShift = 16;
-std::atomic<int> state{0};
+// The handler reads and writes both, hence lock-free atomics. Each side writes its own and
+// then reads the other's, so a signal and a shield's end cannot miss each other.
+std::atomic<int> shields{0};  // standing
+std::atomic<int> recorded{0}; // the first signal not yet raised, 0 for none
 static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
 
 constexpr std::initializer_list<int> ending = {SIGINT, SIGTERM, SIGHUP};
@@ -24,17 +22,15 @@ constexpr std::initializer_list<int> ending = {SIGINT, SIGTERM, SIGHUP};
     ::_exit(128 + signal);
 }
 
+// Only recording the signal is not enough: Graphviz lays a graph out for minutes without a
+// report, and after the last report nothing would look at the record. With no shield
+// standing nothing is half written, so the program may end right here.
 extern "C" void onEndingSignal(int signal)
 {
-    int old = state.load();
-    for (;;) {
-        if ((old & shieldCount) == 0)
-            endNow(signal);
-        if ((old >> signalShift) != 0)
-            return;
-        if (state.compare_exchange_weak(old, old | (signal << signalShift)))
-            return;
-    }
+    int none = 0;
+    recorded.compare_exchange_strong(none, signal);
+    if (shields.load() == 0)
+        endNow(signal);
 }
 } // namespace
 
@@ -59,10 +55,9 @@ void installInterruptHandlers()
 
 void raiseIfInterrupted()
 {
-    if ((state.load(std::memory_order_relaxed) >> signalShift) == 0)
-        return;
-    if (const int signal = state.fetch_and(shieldCount) >> signalShift)
-        throw Interrupted(signal);
+    // Only this clears the record, so one seen here is still there to take.
+    if (recorded.load(std::memory_order_relaxed) != 0)
+        throw Interrupted(recorded.exchange(0));
 }
 
 InterruptShield::InterruptShield()
@@ -71,18 +66,13 @@ InterruptShield::InterruptShield()
     sigemptyset(&held);
     sigaddset(&held, SIGQUIT);
     ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    state.fetch_add(1);
+    shields.fetch_add(1);
 }
 
 InterruptShield::~InterruptShield()
 {
     // The last shield takes a signal still recorded with it.
-    int old = state.load();
-    int next;
-    do {
-        next = (old & shieldCount) == 1 ? 0 : old - 1;
-    } while (!state.compare_exchange_weak(old, next));
-    if ((old & shieldCount) == 1 && (old >> signalShift) != 0)
-        endNow(old >> signalShift);
+    if (shields.fetch_sub(1) == 1 && recorded.load() != 0)
+        endNow(recorded.load());
     ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }

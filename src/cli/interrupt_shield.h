@@ -21,12 +21,11 @@ void installInterruptHandlers();
 class Interrupted
 {
 public:
-    explicit Interrupted(int signal) : signal_(signal) {}
-    int signal() const { return signal_; }
-    int exitCode() const { return 128 + signal_; }
+    explicit Interrupted(int signal) : exitCode_(128 + signal) {}
+    int exitCode() const { return exitCode_; }
 
 private:
-    int signal_;
+    int exitCode_;
 };
 
 // Raises Interrupted for a signal recorded under a shield, once.

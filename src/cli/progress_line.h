@@ -4,15 +4,14 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // What the progress line of a step says, for instance "rhk31-graf: čítam „graf.dat“… 42 %".
 struct ProgressState
 {
     ProgressStep step;
-    std::string_view name; // the file read, laid out or written, as the user named it
-    std::int64_t total;    // 0 when not known
-    std::int64_t done;
+    std::string name;   // the file read, laid out or written, as the user named it
+    std::int64_t total; // 0 when not known
+    std::int64_t done = 0;
 };
 
 // The line, at most `columns` - 1 characters long so that the terminal never wraps it (a

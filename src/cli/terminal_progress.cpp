@@ -1,8 +1,8 @@
 #include "cli/terminal_progress.h"
 
 #include "cli/interrupt_shield.h"
-#include "cli/progress_line.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <pthread.h>
@@ -50,8 +50,7 @@ TerminalProgress::TerminalProgress(int fd) : fd_(fd)
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &before);
     try {
-        thread_ = std::thread([this] { redrawUntilStopped(); });
-        terminal_ = true;
+        thread_ = std::jthread([this](const std::stop_token& stop) { redrawUntil(stop); });
         showing = this;
     } catch (const std::system_error&) {
         // Without a thread the work goes on without a line.
@@ -62,66 +61,50 @@ TerminalProgress::TerminalProgress(int fd) : fd_(fd)
 TerminalProgress::~TerminalProgress()
 {
     setProgressListener(nullptr);
-    if (!terminal_)
+    if (!thread_.joinable())
         return;
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        erase();
-        showing = nullptr;
-    }
-    wake_.notify_one();
+    thread_.request_stop();
     thread_.join();
+    showing = nullptr;
+    erase();
 }
 
 void TerminalProgress::stepBegun(ProgressStep step, std::int64_t total, std::string_view name)
 {
     raiseIfInterrupted();
-    if (!terminal_)
-        return;
     const std::lock_guard lock(mutex_);
-    if (!steps_.empty())
-        steps_.back().done = done_.load(std::memory_order_relaxed);
-    steps_.push_back({step, total, std::string(name), Clock::now()});
-    done_.store(0, std::memory_order_relaxed);
+    if (steps_.empty())
+        since_ = std::chrono::steady_clock::now();
+    steps_.push_back({step, std::string(name), total});
 }
 
 void TerminalProgress::advanced(ProgressStep step, std::int64_t done)
 {
     raiseIfInterrupted();
-    // Only this thread changes the steps: it reads them without the lock.
-    if (terminal_ && !steps_.empty() && steps_.back().step == step)
-        done_.store(done, std::memory_order_relaxed);
+    const std::lock_guard lock(mutex_);
+    if (!steps_.empty() && steps_.back().step == step)
+        steps_.back().done = done;
 }
 
 void TerminalProgress::stepEnded() noexcept
 {
-    if (!terminal_)
-        return;
     const std::lock_guard lock(mutex_);
-    if (steps_.empty())
-        return;
-    steps_.pop_back();
+    if (!steps_.empty())
+        steps_.pop_back();
     if (steps_.empty())
         erase();
-    else
-        done_.store(steps_.back().done, std::memory_order_relaxed);
 }
 
-void TerminalProgress::redrawUntilStopped()
+void TerminalProgress::redrawUntil(const std::stop_token& stop)
 {
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        wake_.wait_for(lock, redrawEvery);
-        if (stopping_ || steps_.empty())
-            continue;
-        const Clock::time_point now = Clock::now();
-        if (now - steps_.front().since < showAfter)
-            continue;
-        const Step& step = steps_.back();
-        const auto frame = static_cast<int>((now - step.since) / redrawEvery);
-        draw(progressLine({step.step, step.name, step.total, done_.load(std::memory_order_relaxed)},
-                          frame, terminalColumns(fd_)));
+    for (int frame = 0;; ++frame) {
+        // Woken early only to stop.
+        wake_.wait_for(lock, stop, redrawEvery, [] { return false; });
+        if (stop.stop_requested())
+            return;
+        if (!steps_.empty() && std::chrono::steady_clock::now() - since_ >= showAfter)
+            draw(progressLine(steps_.back(), frame, terminalColumns(fd_)));
     }
 }
 

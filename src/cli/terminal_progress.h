@@ -1,12 +1,12 @@
 #pragma once
 
+#include "cli/progress_line.h"
 #include "platform/progress.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,10 +14,13 @@
 // The progress listener of rhk31-graf, installed while it exists.
 //
 // When its stream (standard error) is a terminal, it shows one line for the step in
-// progress once the work has gone on for about a second (see progress_line.h), redrawn by a
-// thread of its own up to ten times a second, so that a spinner turns while Graphviz works.
-// The line goes when the outermost step ends and whenever a message is written (Pause).
-// Elsewhere it shows nothing at all.
+// progress once the work has gone on for about a second (see progress_line.h). The line
+// goes when the outermost step ends and whenever a message is written (Pause). Elsewhere
+// it shows nothing at all.
+//
+// A thread of its own redraws the line ten times a second. Redrawing at the reports would
+// not do: Graphviz lays a graph out inside its library for minutes without one, and the
+// line would neither appear after a second nor turn its spinner meanwhile.
 //
 // Either way its reports are where the work stops for a signal recorded under an
 // InterruptShield: stepBegun and advanced raise Interrupted (interrupt_shield.h).
@@ -47,29 +50,17 @@ public:
     };
 
 private:
-    using Clock = std::chrono::steady_clock;
-    struct Step
-    {
-        ProgressStep step;
-        std::int64_t total;
-        std::string name;
-        Clock::time_point since;
-        std::int64_t done = 0; // kept while a step within it goes on
-    };
-
-    void redrawUntilStopped();
+    void redrawUntil(const std::stop_token& stop);
     void draw(const std::string& line);
     void erase();
 
     const int fd_;
-    bool terminal_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    std::vector<Step> steps_; // outermost first; changed under mutex_ by the work's thread
-    std::atomic<std::int64_t> done_{0}; // of the innermost step
-    std::string drawn_;                 // the line on the terminal, empty when none
-    std::thread thread_;
+    std::mutex mutex_; // over the steps and the line, between the work and the thread
+    std::condition_variable_any wake_;
+    std::vector<ProgressState> steps_;            // outermost first
+    std::chrono::steady_clock::time_point since_; // when the outermost step began
+    std::string drawn_;                           // the line on the terminal, empty when none
+    std::jthread thread_;                         // none but on a terminal
 };
 
 // Erases the progress line if one is shown. Safe in a signal handler.

@@ -79,4 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
         Interruption{"preved", "graf.graphml", Moment::Writing, "convertGraphml_writing"},
         Interruption{"preved", "graf.graphml", Moment::Reading, "convertGraphml_reading"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Graphviz lays a graph out for seconds without a report: Ctrl+C ends the command there all
+// the same, with 130 and before anything is printed, not once the layout is done.
+TEST_F(CliTest, interruptDuringLayout_exits130_andPrintsNothing)
+{
+    // Blanks ahead keep the file open for a while, so that its reading is seen before the
+    // layout.
+    write(QStringLiteral("graf.dot"), QByteArray(8 * 1024 * 1024, ' ') + slowLayoutDot());
+    const QString input = QFileInfo(path(QStringLiteral("graf.dot"))).canonicalFilePath();
+    bool read = false;
+    const CliResult r = runCliInterrupted(
+        {QStringLiteral("info"), path(QStringLiteral("graf.dot"))}, [&](const QStringList& open) {
+            const bool reading = open.contains(input);
+            read = read || reading;
+            return read && !reading;
+        });
+    EXPECT_EQ(r.exitCode, 130);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err, QByteArray());
+}
 } // namespace

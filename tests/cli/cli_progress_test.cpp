@@ -82,15 +82,8 @@ TEST_F(CliTest, onATerminal_longDrawingShowsItsPercentage_andErasesTheLine)
 // it is shown, not obeyed. The line is gone before the warning that follows.
 TEST_F(CliTest, onATerminal_layoutTurnsASpinner_inALineThatFits)
 {
-    QByteArray dot = "digraph {\n";
-    constexpr int vertices = 8000;
-    for (int i = 0; i < vertices; ++i)
-        dot += QByteArray::number(i) + " -> " + QByteArray::number((i * 7919 + 13) % vertices) +
-               "; " + QByteArray::number(i) + " -> " +
-               QByteArray::number((i * 104729 + 7) % vertices) + ";\n";
-    dot += "}\n";
     const QString name = QString(60, u'a') + QStringLiteral("\x1b[31mgraf.dot");
-    write(name, dot);
+    write(name, slowLayoutDot());
     constexpr int columns = 70;
     const CliResult r = runCliOnTerminal({QStringLiteral("info"), path(name)}, columns);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

@@ -39,6 +39,17 @@ void saveLargeGraph(const QString& path, int edgesEach)
     graph.Uloz(path.toStdString());
 }
 
+QByteArray slowLayoutDot()
+{
+    QByteArray dot = "digraph {\n";
+    constexpr int vertices = 8000;
+    for (int i = 0; i < vertices; ++i)
+        dot += QByteArray::number(i) + " -> " + QByteArray::number((i * 7919 + 13) % vertices) +
+               "; " + QByteArray::number(i) + " -> " +
+               QByteArray::number((i * 104729 + 7) % vertices) + ";\n";
+    return dot + "}\n";
+}
+
 namespace {
 CliResult runProgram(const QString& program, const QStringList& arguments)
 {

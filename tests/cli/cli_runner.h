@@ -62,5 +62,8 @@ protected:
 // with `edgesEach` edges each, all within the default surface.
 void saveLargeGraph(const QString& path, int edgesEach = 5);
 
+// A DOT graph without positions that Graphviz takes seconds to lay out: 8,000 vertices.
+QByteArray slowLayoutDot();
+
 // The 37 bytes of the worked example: "A" at (10, 20), "Bc" at (30, 40), A->Bc of weight 5.
 extern const QByteArray worked37;
