@@ -28,7 +28,9 @@ void convertCommand(const CommandLine& line)
     saveGraph(*graph, line.files[1]);
 }
 
-int run(const CommandLine& line)
+} // namespace
+
+void runCommand(const CommandLine& line)
 {
     switch (line.action) {
     case CommandLine::Action::Help:
@@ -49,8 +51,9 @@ int run(const CommandLine& line)
         drawCommand(line);
         break;
     }
-    return exitDone;
 }
+
+namespace {
 // Qt's own warnings are for developers, in English, and often about the environment (no
 // runtime folder, no display): the user of a command sees only its Slovak messages. Errors
 // Qt cannot go on from still reach the terminal.
@@ -75,7 +78,8 @@ int runCompanion(int argc, char** argv)
 
     const TerminalProgress progress(STDERR_FILENO);
     try {
-        return run(parseCommandLine(QCoreApplication::arguments()));
+        runCommand(parseCommandLine(QCoreApplication::arguments()));
+        return exitDone;
     } catch (const Interrupted& e) {
         // The user asked for the end: the shell's exit code says it, no message.
         return e.exitCode();
