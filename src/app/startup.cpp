@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app_icon.h"
+#include "app/display_check.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "qtplatform/application.h"
@@ -9,6 +10,8 @@
 
 int runProgram(int argc, char** argv)
 {
+    if (!displayAvailable(argc, argv))
+        return 1;
     Application app(argc, argv, QStringLiteral("RHK31"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("sk.rhk31.grafy"));

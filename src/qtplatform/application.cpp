@@ -19,8 +19,11 @@ QFont programFont()
 }
 } // namespace
 
-Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, const QString& title)
+    : StartupRuntimeFolder(), QApplication(argc, argv)
 {
+    // Qt has started: the private runtime folder has served.
+    StartupRuntimeFolder::end();
     // The title names the application wherever it is shown, message boxes included.
     setApplicationName(title);
     setFont(programFont());

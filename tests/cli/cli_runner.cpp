@@ -51,12 +51,20 @@ QByteArray slowLayoutDot()
 }
 
 namespace {
-CliResult runProgram(const QString& program, const QStringList& arguments)
+CliResult runProgram(const QString& program, const QStringList& arguments,
+                     const QStringList& changes = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString& change : changes) {
+        const qsizetype equals = change.indexOf(u'=');
+        if (equals < 0)
+            environment.remove(change);
+        else
+            environment.insert(change.left(equals), change.mid(equals + 1));
+    }
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     CliResult result;
@@ -77,6 +85,11 @@ CliResult runProgram(const QString& program, const QStringList& arguments)
 CliResult runCli(const QStringList& arguments)
 {
     return runProgram(QStringLiteral(RHK31_GRAF_PROGRAM), arguments);
+}
+
+CliResult runCliIn(const QStringList& changes, const QStringList& arguments)
+{
+    return runProgram(QStringLiteral(RHK31_GRAF_PROGRAM), arguments, changes);
 }
 
 CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments)

@@ -28,6 +28,8 @@ struct CliResult
 };
 
 CliResult runCli(const QStringList& arguments);
+// The same with the environment changed: each "NAME=value" set, each bare "NAME" removed.
+CliResult runCliIn(const QStringList& changes, const QStringList& arguments);
 // The same with the process's address space limited to `addressSpace` bytes (prlimit --as).
 CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments);
 

@@ -33,6 +33,13 @@ void usePrivateHome()
     for (const char* name :
          {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
+    // A session's runtime folder stays (a compositor's socket is there); without one, Qt would
+    // make and keep /tmp/runtime-<user>.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
 }
 
 QString testersQtSettingsFile()
