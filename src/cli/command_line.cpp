@@ -89,7 +89,7 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
 {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         // The option as written: "--x" and "-x" are both reported by the name "x".
-        const QString name = unknown.first();
+        const QString& name = unknown.first();
         QString written = QStringLiteral("-") + name;
         for (const QString& a : arguments) {
             if (a == QStringLiteral("--") + name || a.startsWith(QStringLiteral("--%1=").arg(name)))
@@ -100,7 +100,7 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(
         QStringLiteral("^Unexpected value after '(.*)'\\.$"));
-    const QString error = parser.errorText();
+    QString error = parser.errorText();
     if (const QRegularExpressionMatch m = missing.match(error); m.hasMatch())
         return QStringLiteral("voľbe „%1“ chýba hodnota.").arg(m.captured(1));
     if (const QRegularExpressionMatch m = unexpected.match(error); m.hasMatch())

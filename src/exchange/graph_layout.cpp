@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ void setDefault(Agraph_t* graph, int kind, const char* name, const std::string& 
 TPlochaStredov targetBox(const CollectedGraph& collected)
 {
     const TPlochaStredov surface = PlochaStredov(sirkaPlochy, vyskaPlochy);
-    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double minX = infinity, maxX = -infinity, minY = infinity, maxY = -infinity;
     for (std::size_t i = 0; i < collected.names.size(); ++i) {
         if (!collected.placed[i])
             continue;
@@ -75,7 +77,7 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     const std::size_t count = collected.names.size();
     const bool anyPlaced =
         std::find(collected.placed.begin(), collected.placed.end(), true) != collected.placed.end();
-    const std::string engine = count + collected.edges.size() > largestForNeato ? "sfdp" : "neato";
+    std::string engine = count + collected.edges.size() > largestForNeato ? "sfdp" : "neato";
     // sfdp moves pinned vertices too: it lays out all and only the others' places are taken.
     const bool pinned = anyPlaced && engine == "neato";
 

@@ -26,7 +26,8 @@ THrana::THrana(TVrchol* ACiel, std::int32_t AOhodnotenie) : Ciel(ACiel), Ohodnot
 
 TGraf::TGraf(Canvas* APlatno) : Platno(APlatno) {}
 
-TGraf::~TGraf()
+// Vymaz raises only for a link of a wrong class, which the graph never makes.
+TGraf::~TGraf() // NOLINT(bugprone-exception-escape)
 {
     Vymaz();
 }

@@ -112,7 +112,7 @@ public:
     // Create: an empty graph drawn on APlatno (nil for a graph that is not drawn until a
     // canvas is given).
     explicit TGraf(Canvas* APlatno);
-    ~TGraf();
+    ~TGraf(); // NOLINT(bugprone-exception-escape): see graph.cpp
     TGraf(const TGraf&) = delete;
     TGraf& operator=(const TGraf&) = delete;
 

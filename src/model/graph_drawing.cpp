@@ -24,8 +24,8 @@ constexpr double hrot = polomerVrchola;
 // reaches farthest left and up, a stroke's end (tip plus stroke) farthest right and down,
 // and an edge's vector is the difference of two coordinates.
 static_assert(std::int64_t{najmensiaSuradnica} - std::max(nazovVlavo, nazovHore) >= INT32_MIN);
-static_assert(std::int64_t{najmensiaSuradnica} - 2 * polomerVrchola >= INT32_MIN);
-static_assert(std::int64_t{najvacsiaSuradnica} + 2 * polomerVrchola <= INT32_MAX);
+static_assert(std::int64_t{najmensiaSuradnica} - 2 * std::int64_t{polomerVrchola} >= INT32_MIN);
+static_assert(std::int64_t{najvacsiaSuradnica} + 2 * std::int64_t{polomerVrchola} <= INT32_MAX);
 static_assert(std::int64_t{najvacsiaSuradnica} - najmensiaSuradnica <= INT32_MAX);
 
 // The arrow head's strokes are turned from the edge by this angle (about 30.42 degrees).

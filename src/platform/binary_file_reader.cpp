@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr std::size_t bufferSize = 64 * 1024;
+constexpr std::size_t bufferSize = std::size_t{64} * 1024;
 
 std::string unableToOpen(const std::string& path)
 {

@@ -52,7 +52,7 @@ public:
     // its message says what became of the target.
     void commit();
 
-    static constexpr std::size_t capacity = 64 * 1024;
+    static constexpr std::size_t capacity = std::size_t{64} * 1024;
 
 private:
     int createTemporary(const std::string& folder);

@@ -10,7 +10,7 @@
 #include <new>
 
 namespace {
-QString messageOf(std::exception_ptr error)
+QString messageOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -24,7 +24,7 @@ QString messageOf(std::exception_ptr error)
 }
 } // namespace
 
-void handleUncaughtError(std::exception_ptr error)
+void handleUncaughtError(const std::exception_ptr& error)
 {
     if (!error)
         return;

@@ -7,7 +7,7 @@
 
 // The application's handling of uncaught errors: an error box captioned with the
 // application's title shows the message and lets the user go on or end the program.
-void handleUncaughtError(std::exception_ptr error);
+void handleUncaughtError(const std::exception_ptr& error);
 
 // Runs an event handler so that no exception crosses the Qt event loop: whatever it throws
 // goes to handleUncaughtError.

@@ -70,9 +70,9 @@ void fitColumns(QFileDialog& dialog)
     // Room for the cell's margins and, in the header, the sort arrow.
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
     const QDateTime widestDate(QDate(2028, 12, 28), QTime(20, 58));
-    const int size =
-        widestText(metrics, {locale.formattedDataSize(999), locale.formattedDataSize(1023 * 1000),
-                             locale.formattedDataSize(qint64(1023) * 1024 * 1000)});
+    const int size = widestText(metrics, {locale.formattedDataSize(999),
+                                          locale.formattedDataSize(qint64{1023} * 1000),
+                                          locale.formattedDataSize(qint64(1023) * 1024 * 1000)});
     const int type = widestText(
         metrics, {QFileIconProvider().type(QFileInfo(QDir::rootPath())),
                   mimes.mimeTypeForName(QStringLiteral("inode/directory")).comment(),

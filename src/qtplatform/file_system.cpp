@@ -22,10 +22,10 @@ QString executableFolder()
 
 QString dialogStartFolder()
 {
-    const QString exe = executableFolder();
+    QString exe = executableFolder();
     if (QFileInfo(exe).isWritable())
         return exe;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

@@ -13,6 +13,8 @@ struct Point26
 
 Point26 toPoint26(double x, double y)
 {
+    // Rounded as Qt rounds a point into its outline, so that the pixels are Qt's own.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return {static_cast<std::int64_t>(x * 64 + 0.5), static_cast<std::int64_t>(y * 64 + 0.5)};
 }
 

@@ -74,10 +74,14 @@ void planUpright(ThickLinePlan& plan, int width, int height, double x, double to
     bottom = std::clamp(bottom, 0.0, double(height));
     if (sameIn26Dot6(left, right) || sameIn26Dot6(top, bottom))
         return;
+    // Rounded as Qt's raster engine rounds these (the coordinates are not negative), since the
+    // pixels must be the engine's.
+    // NOLINTBEGIN(bugprone-incorrect-roundings)
     const int firstRow = static_cast<int>(top + 0.5f);
     const int lastRow = bottom < 0.5f ? -1 : static_cast<int>(bottom - 0.5f);
     const int firstColumn = static_cast<int>(left + 0.5f);
     const int lastColumn = right < 0.5f ? -1 : static_cast<int>(right - 0.5f);
+    // NOLINTEND(bugprone-incorrect-roundings)
     if (lastColumn < firstColumn || lastRow < firstRow)
         return;
     plan.spans[plan.count++] =
@@ -135,7 +139,7 @@ void planSlanted(ThickLinePlan& plan, int height, QPointF pa, QPointF pb, double
     // The last row whose centre lies above each corner; the engine mixes float and double
     // here, and so must this.
     auto rowAbove = [](double y) { return y < 0.5f ? -1 : static_cast<int>(y - 0.5f); };
-    const int topRow = static_cast<int>(top.y() + 0.5f);
+    const int topRow = static_cast<int>(top.y() + 0.5f); // NOLINT(bugprone-incorrect-roundings)
     int leftRow = rowAbove(left.y());
     int rightRow = rowAbove(right.y());
     int bottomRow = rowAbove(bottom.y());
