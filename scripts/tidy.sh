@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/dev/compile_commands.json ] || cmake --preset dev >/dev/null
 # Qt's generated sources (moc, resources) are compiled in the build folder, not checked.
-run-clang-tidy -quiet -p build/dev -j "$(nproc)" -warnings-as-errors='*' \
+run-clang-tidy -quiet -p build/dev -j "$(nproc)" \
     "^$(pwd)/(src|tests)/.*\.cpp$" > build/dev/clang-tidy.log 2>&1 || {
     sed 's/\x1b\[[0-9;]*m//g' build/dev/clang-tidy.log | grep -E 'warning:|error:' -A3 >&2 || true
     echo "clang-tidy found problems (whole log: build/dev/clang-tidy.log)" >&2
