@@ -93,12 +93,12 @@ private:
     {
         if (id.kind != Value::Number)
             return std::nullopt;
-        if (const auto integer = parseInteger(id.text))
-            return integer;
         const auto number = parseNumber(id.text);
-        if (!number || *number != std::floor(*number) || std::abs(*number) > 9e15)
+        if (!number || number->integer)
+            return number ? number->integer : std::nullopt;
+        if (number->value != std::floor(number->value) || std::abs(number->value) > 9e15)
             return std::nullopt;
-        return static_cast<std::int64_t>(*number);
+        return static_cast<std::int64_t>(number->value);
     }
 
     static std::string key(const Value& id)
@@ -107,7 +107,7 @@ private:
         const auto number = id.kind == Value::Number ? parseNumber(id.text) : std::nullopt;
         if (number) { // a fraction: its shortest form
             char digits[32];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, number->value).ptr);
         } else {
             out += id.text;
         }
@@ -452,7 +452,7 @@ private:
         const auto parsed = parseNumber(value.text);
         if (!parsed)
             throw fault(what + " má hodnotu " + value.text + ", ktorá nie je konečné číslo.");
-        return *parsed;
+        return parsed->value;
     }
 
     void addVertex()
