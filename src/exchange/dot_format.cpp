@@ -217,9 +217,10 @@ private:
         const char* label = attribute(node, label_);
         if (label == nullptr)
             return text(agnameof(node));
-        return text(
-            dotNodeName({label, aghtmlstr(const_cast<char*>(label)) != 0,
-                         isRecordShape(attribute(node, shape_)), agnameof(node), agnameof(graph)}));
+        // UTF-8 first: expat reads an HTML label as UTF-8.
+        return dotNodeName({text(label), aghtmlstr(const_cast<char*>(label)) != 0,
+                            isRecordShape(attribute(node, shape_)), text(agnameof(node)),
+                            text(agnameof(graph))});
     }
 
     // "1 („a“)": the vertex by its position and id.
