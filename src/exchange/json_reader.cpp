@@ -58,25 +58,57 @@ struct EdgeList
     std::vector<PendingEdge> pending;
 };
 
-// An id as networkx tells ids apart: a whole number by its value (1, 1.0 and 1e0 are one id;
-// past 2^53 only whole numbers written as such), any other number by its shortest form, a
-// string or other value by its kind and text.
-std::string idKey(const Member& id)
+// Vertex ids to positions, told apart as networkx tells them: a whole number by its value (1,
+// 1.0 and 1e0 are one id; past 2^53 only whole numbers written as such), any other number by
+// its shortest form, a string or other value by its kind and text.
+class VertexIds
 {
-    const auto number = id.kind == Member::Number ? parseNumber(id.text) : std::nullopt;
-    if (!number)
-        return "nso"[id.kind] + id.text;
-    const double value = number->value;
-    char digits[32];
-    const bool whole = value == std::floor(value) && std::abs(value) <= 9e15;
-    if (number->integer || whole) {
-        digits[0] = 'i';
-        const std::int64_t integer = number->integer.value_or(static_cast<std::int64_t>(value));
-        return std::string(digits, std::to_chars(digits + 1, std::end(digits), integer).ptr);
+public:
+    // False when the id is taken.
+    bool add(const Member& id, std::int32_t position)
+    {
+        const auto number = wholeNumber(id);
+        return number ? whole_.emplace(*number, position).second
+                      : others_.emplace(key(id), position).second;
     }
-    digits[0] = 'f';
-    return std::string(digits, std::to_chars(digits + 1, std::end(digits), value).ptr);
-}
+
+    // The position of `id`, or -1.
+    std::int32_t find(const Member& id) const
+    {
+        const auto number = wholeNumber(id);
+        return number ? lookUp(whole_, *number) : lookUp(others_, key(id));
+    }
+
+private:
+    static std::optional<std::int64_t> wholeNumber(const Member& id)
+    {
+        const auto number = id.kind == Member::Number ? parseNumber(id.text) : std::nullopt;
+        if (!number || number->integer)
+            return number ? number->integer : std::nullopt;
+        if (number->value != std::floor(number->value) || std::abs(number->value) > 9e15)
+            return std::nullopt;
+        return static_cast<std::int64_t>(number->value);
+    }
+
+    static std::string key(const Member& id)
+    {
+        const auto number = id.kind == Member::Number ? parseNumber(id.text) : std::nullopt;
+        if (!number)
+            return "nso"[id.kind] + id.text;
+        char digits[32] = {'n'};
+        return std::string(digits, std::to_chars(digits + 1, std::end(digits), number->value).ptr);
+    }
+
+    template <class Map, class Key>
+    static std::int32_t lookUp(const Map& map, const Key& key)
+    {
+        const auto found = map.find(key);
+        return found == map.end() ? -1 : found->second;
+    }
+
+    std::unordered_map<std::int64_t, std::int32_t> whole_;
+    std::unordered_map<std::string, std::int32_t> others_;
+};
 
 std::string loneSurrogate(const std::string& subject, std::size_t line)
 {
@@ -295,7 +327,7 @@ private:
         const Member* id = element_.find("id");
         if (id == nullptr)
             throw fault(vertex + " nemá identifikátor „id“.");
-        if (!ids_.emplace(idKey(*id), position).second)
+        if (!ids_.add(*id, position))
             throw fault(vertex + " má rovnaký identifikátor „id“ ako niektorý vrchol pred ním.");
         const Member* label = element_.find("label");
         const Member* name = label != nullptr ? label : element_.find("name");
@@ -339,12 +371,11 @@ private:
         std::int32_t ends[2];
         for (int i = 0; i < 2; ++i) {
             const Member& id = i == 0 ? e.source : e.target;
-            const auto found = ids_.find(idKey(id));
-            if (found == ids_.end())
+            ends[i] = ids_.find(id);
+            if (ends[i] < 0)
                 throw fault("hrana " + std::to_string(number) + " odkazuje („" +
                             (i == 0 ? "source" : "target") + "“) na vrchol " + id.text +
                             ", ktorý nie je medzi vrcholmi.");
-            ends[i] = found->second;
         }
         return {ends[0], ends[1], e.weight};
     }
@@ -363,7 +394,7 @@ private:
     bool directed_ = true;
     EdgeList links_{"links"};
     EdgeList edgesList_{"edges"};
-    std::unordered_map<std::string, std::int32_t> ids_; // by idKey
+    VertexIds ids_;
     CollectedGraph graph_;
 };
 
