@@ -131,7 +131,7 @@ std::optional<BoundingBox> boundingBox(Agraph_t* graph)
         const auto value = parseNumber(rest.substr(0, comma));
         if (!value)
             return std::nullopt;
-        corners.push_back(*value);
+        corners.push_back(value->value);
         if (comma == std::string_view::npos)
             break;
         rest.remove_prefix(comma + 1);
@@ -217,9 +217,10 @@ private:
         const char* label = attribute(node, label_);
         if (label == nullptr)
             return text(agnameof(node));
-        return text(
-            dotNodeName({label, aghtmlstr(const_cast<char*>(label)) != 0,
-                         isRecordShape(attribute(node, shape_)), agnameof(node), agnameof(graph)}));
+        // UTF-8 first: expat reads an HTML label as UTF-8.
+        return dotNodeName({text(label), aghtmlstr(const_cast<char*>(label)) != 0,
+                            isRecordShape(attribute(node, shape_)), text(agnameof(node)),
+                            text(agnameof(graph))});
     }
 
     // "1 („a“)": the vertex by its position and id.
@@ -247,7 +248,7 @@ private:
             const auto value = parseNumber(rest.substr(0, comma));
             if (!value)
                 break;
-            values.push_back(*value);
+            values.push_back(value->value);
             rest.remove_prefix(more ? comma + 1 : rest.size());
         }
         if (!rest.empty() || (values.size() != 2 && values.size() != 3))
@@ -272,7 +273,7 @@ private:
                 const std::string what =
                     std::string("váha ") + (symbol == weight_ ? "weight" : "label") + " hrany z „" +
                     text(agnameof(agtail(edge))) + "“ do „" + text(agnameof(aghead(edge))) + "“";
-                return roundedWeight(path_, formatName, *number, what, collected);
+                return roundedWeight(path_, formatName, number->value, what, collected);
             }
         }
         return 1;

@@ -1,11 +1,11 @@
 #include "exchange/dot_names.h"
 
 #include "exchange/exchange_support.h"
+#include "exchange/xml_parser.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -66,82 +66,58 @@ std::string escapedLabel(const DotNode& node)
     return out;
 }
 
-// &amp; &lt; &gt; &quot; &apos; and numeric references; anything else stays as written.
-std::size_t appendEntity(std::string& out, std::string_view text)
-{
-    const std::size_t end = text.find(';');
-    if (end == std::string_view::npos || end > 10) {
-        out += '&';
-        return 1;
-    }
-    const std::string_view name = text.substr(1, end - 1);
-    static const std::pair<std::string_view, char> named[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-    for (const auto& [entity, c] : named) {
-        if (name == entity) {
-            out += c;
-            return end + 1;
-        }
-    }
-    if (name.size() > 1 && name[0] == '#') {
-        const bool hex = name[1] == 'x' || name[1] == 'X';
-        const std::string_view digits = name.substr(hex ? 2 : 1);
-        std::uint32_t code = 0;
-        bool ok = !digits.empty();
-        for (const char d : digits) {
-            const int value = std::isdigit(static_cast<unsigned char>(d)) ? d - '0'
-                              : hex && std::isxdigit(static_cast<unsigned char>(d))
-                                  ? std::tolower(static_cast<unsigned char>(d)) - 'a' + 10
-                                  : -1;
-            ok = ok && value >= 0 && code < 0x110000;
-            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
-        }
-        if (ok && code > 0 && code < 0x110000 && (code < 0xD800 || code > 0xDFFF)) {
-            appendUtf8(out, static_cast<char32_t>(code));
-            return end + 1;
-        }
-    }
-    out += '&';
-    return 1;
-}
-
 // Tags that only change how text looks join their text; the others (a line break, a cell,
 // a table) part it.
 bool partsText(std::string_view tag)
 {
-    std::size_t start = tag.find_first_not_of("</ \t\r\n");
-    if (start == std::string_view::npos)
-        return true;
-    std::size_t end = start;
-    while (end < tag.size() && std::isalpha(static_cast<unsigned char>(tag[end])))
-        ++end;
-    const std::string_view name = tag.substr(start, end - start);
     for (const char* inline_ : {"b", "i", "u", "o", "s", "sub", "sup", "font"}) {
-        if (equalsIgnoringCase(name, inline_))
+        if (equalsIgnoringCase(tag, inline_))
             return false;
     }
     return true;
 }
 
-// An HTML label's text: tags dropped, entities decoded, runs of blanks made one.
-std::string htmlText(std::string_view label)
+// Collects an HTML label's text as expat reads it.
+class HtmlText : public XmlHandler
 {
-    std::string text;
-    for (std::size_t i = 0; i < label.size();) {
-        if (label[i] == '<') {
-            const std::size_t close = label.find('>', i);
-            const std::size_t end = close == std::string_view::npos ? label.size() : close + 1;
-            if (partsText(label.substr(i + 1, end - i - 1)))
-                text += ' ';
-            i = end;
-        } else if (label[i] == '&') {
-            i += appendEntity(text, label.substr(i));
-        } else {
-            text += label[i++];
-        }
+public:
+    std::string read;
+
+    void start(std::string_view name, const Attributes&) override { tag(name); }
+    void end(std::string_view name) override { tag(name); }
+    void text(std::string_view piece) override { read += piece; }
+    void skipped(std::string_view name) override // kept as written
+    {
+        read += '&';
+        read += name;
+        read += ';';
+    }
+
+private:
+    void tag(std::string_view name)
+    {
+        if (partsText(name))
+            read += ' ';
+    }
+};
+
+// An HTML label's text: tags dropped, entities decoded, runs of blanks made one. A reference
+// expat refuses ("&#0;", a lone "&") stays as written; a label it cannot read for its tags
+// leaves the node's id, which Graphviz, refusing such a label too, shows.
+std::string htmlText(const DotNode& node)
+{
+    // Declaring a DTD outside the text lets expat pass on entities it does not know.
+    std::string xml = "<!DOCTYPE l SYSTEM \"l\"><l>" + std::string(node.label) + "</l>";
+    HtmlText handler;
+    while (const auto fault = parseXmlText(xml, handler)) {
+        const std::size_t amp = xml.rfind('&', *fault);
+        if (amp == std::string::npos || xml.find_first_of(" \t\r\n<>;", amp + 1) < *fault)
+            return std::string(node.id);
+        xml.replace(amp, 1, "&amp;");
+        handler.read.clear();
     }
     std::string out;
-    for (const char c : text) {
+    for (const char c : handler.read) {
         const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
         if (!blank)
             out += c;
@@ -156,7 +132,7 @@ std::string htmlText(std::string_view label)
 
 std::string dotNodeName(const DotNode& node)
 {
-    return node.html ? htmlText(node.label) : escapedLabel(node);
+    return node.html ? htmlText(node) : escapedLabel(node);
 }
 
 bool isLatin1Charset(std::string_view charset)

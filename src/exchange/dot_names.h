@@ -16,7 +16,7 @@ struct DotNode
 
 // The label as shown: \N is the node's id, \G the graph's name, \n, \l and \r a blank, \\ a
 // backslash; a record's fields joined by " | " without ports and braces; an HTML label's text
-// without its tags, entities decoded.
+// without its tags, entities decoded by expat (the node's id when expat cannot read it).
 std::string dotNodeName(const DotNode& node);
 
 // Whether a graph's charset attribute names Latin-1 (as Graphviz spells it, in any case).

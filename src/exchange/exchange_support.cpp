@@ -74,37 +74,27 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::optional<std::int64_t> parseInteger(std::string_view text)
+std::optional<ParsedNumber> parseNumber(std::string_view text)
 {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')
         ++first;
-    std::int64_t value;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last)
+    // from_chars takes a sign of its own after ours ("+-5"), and "inf" and "nan" as doubles.
+    if (first == last || *first == '+' || (*first == '-' && first != text.data()))
         return std::nullopt;
-    return value;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-')
-            return std::nullopt;
-    }
-    // from_chars also takes "inf" and "nan": only digits, a point, an exponent and signs here.
+    std::int64_t integer;
+    if (const auto [end, error] = std::from_chars(first, last, integer);
+        error == std::errc() && end == last)
+        return ParsedNumber{static_cast<double>(integer), integer};
     const bool decimal = std::all_of(first, last, [](char c) {
         return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
     });
     double value;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (!decimal || first == last || error != std::errc() || end != last || !std::isfinite(value))
+    if (!decimal || error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
-    return value;
+    return ParsedNumber{value, std::nullopt};
 }
 
 std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,

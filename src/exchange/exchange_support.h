@@ -65,14 +65,16 @@ inline bool anyCharacter(char32_t)
 // The text without the blanks (space, tab, line breaks) at its ends.
 std::string_view trimmed(std::string_view text);
 
-// The whole text is a decimal integer (optional sign, digits, nothing else) that fits in 64
-// bits.
-std::optional<std::int64_t> parseInteger(std::string_view text);
-
-// The whole text is a number as other tools write it: an optional sign, digits with an
-// optional fraction, an optional exponent ("3", "-2.5", "1e3", ".5", "+4"); nothing else, no
-// blanks, no "inf" or "nan", a finite value.
-std::optional<double> parseNumber(std::string_view text);
+// A number as other tools write it, the whole text: an optional sign, digits with an optional
+// fraction, an optional exponent ("3", "-2.5", "1e3", ".5", "+4"); nothing else: no blanks,
+// no second sign ("+-5"), no "inf" or "nan", a finite value. `integer` holds it when it is
+// written as a whole number (digits only) that fits in 64 bits.
+struct ParsedNumber
+{
+    double value;
+    std::optional<std::int64_t> integer;
+};
+std::optional<ParsedNumber> parseNumber(std::string_view text);
 
 // A number of a file being read as a 32-bit integer, or a FileError naming `what`.
 std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,

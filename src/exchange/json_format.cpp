@@ -1,7 +1,7 @@
-// networkx's node-link JSON. Written: {"directed", "multigraph", "graph", "nodes": [{"id",
-// "name", "x", "y"}], "links": [{"source", "target", "weight"(, "key")}]}. Node ids are the
-// positions, so they never collide whatever the names; a "key" numbers parallel edges as
-// networkx does. Read: see json_reader.h.
+// networkx's node-link JSON. Written by rapidjson::Writer, without blanks: {"directed",
+// "multigraph", "graph", "nodes": [{"id", "name", "x", "y"}], "links": [{"source", "target",
+// "weight"(, "key")}]}. Node ids are the positions, so they never collide whatever the names;
+// a "key" numbers parallel edges as networkx does. Read: see json_reader.h.
 
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_support.h"
@@ -12,42 +12,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include <rapidjson/writer.h>
+
 namespace {
 constexpr const char* formatName = "JSON";
 
-void appendJsonString(std::string& out, const std::string& text)
+// RapidJSON's output stream over a TextSink: the writer's text reaches the file in large pieces.
+struct SinkStream
 {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[static_cast<unsigned char>(c) >> 4];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
+    using Ch = char;
+    TextSink& sink;
+    void Put(char c) { sink.text += c; }
+    void Flush() {}
+};
 
 // Whether any vertex has two edges to the same target.
 bool hasParallelEdges(const TGraf& graph)
@@ -78,48 +55,58 @@ void writeJson(const TGraf& graph, const std::string& path)
     const bool multigraph = hasParallelEdges(graph);
 
     TextSink sink(path);
-    std::string& out = sink.text;
-    out += "{\"directed\": true, \"multigraph\": ";
-    out += multigraph ? "true" : "false";
-    out += ", \"graph\": {}, \"nodes\": [";
+    SinkStream stream{sink};
+    rapidjson::Writer<SinkStream> out(stream);
+    out.StartObject();
+    out.Key("directed");
+    out.Bool(true);
+    out.Key("multigraph");
+    out.Bool(multigraph);
+    out.Key("graph");
+    out.StartObject();
+    out.EndObject();
+    out.Key("nodes");
+    out.StartArray();
     std::int32_t position = 0;
     for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        out += position == 0 ? "\n" : ",\n";
-        out += "{\"id\": ";
-        appendInteger(out, ++position);
-        out += ", \"name\": ";
-        appendJsonString(out, v->Nazov);
-        out += ", \"x\": ";
-        appendInteger(out, v->X);
-        out += ", \"y\": ";
-        appendInteger(out, v->Y);
-        out += '}';
+        out.StartObject();
+        out.Key("id");
+        out.Int(++position);
+        out.Key("name");
+        out.String(v->Nazov.data(), static_cast<rapidjson::SizeType>(v->Nazov.size()));
+        out.Key("x");
+        out.Int(v->X);
+        out.Key("y");
+        out.Int(v->Y);
+        out.EndObject();
         sink.flushIfLarge();
     }
-    out += "\n], \"links\": [";
-    bool first = true;
+    out.EndArray();
+    out.Key("links");
+    out.StartArray();
     std::unordered_map<std::int32_t, std::int32_t> keys; // of the current source's edges
     std::int32_t keysSource = 0;
     graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
-        out += first ? "\n" : ",\n";
-        first = false;
-        out += "{\"source\": ";
-        appendInteger(out, source);
-        out += ", \"target\": ";
-        appendInteger(out, target);
-        out += ", \"weight\": ";
-        appendInteger(out, weight);
+        out.StartObject();
+        out.Key("source");
+        out.Int(source);
+        out.Key("target");
+        out.Int(target);
+        out.Key("weight");
+        out.Int(weight);
         if (multigraph) {
             if (source != keysSource) {
                 keys.clear();
                 keysSource = source;
             }
-            out += ", \"key\": ";
-            appendInteger(out, keys[target]++);
+            out.Key("key");
+            out.Int(keys[target]++);
         }
-        out += '}';
+        out.EndObject();
         sink.flushIfLarge();
     });
-    out += "\n]}\n";
+    out.EndArray();
+    out.EndObject();
+    sink.text += '\n';
     sink.commit();
 }

@@ -1,13 +1,9 @@
-// The handler keeps only the vertex or edge at hand: nothing of the file stays in memory but
-// the graph collected.
-
 #include "exchange/json_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,40 +11,39 @@
 // our names are too short for them to gain.
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 constexpr const char* formatName = "JSON";
 
-// A value where the format wants an id, a name or a number: a number keeps its text, a string
-// its characters, anything else its JSON text without blanks.
-struct Value
+// A member of a vertex or an edge: a number keeps its text, a string its characters, any other
+// value its JSON text as rapidjson::Writer writes it (without blanks).
+struct Member
 {
-    enum Kind { Absent, Number, String, Other } kind = Absent;
+    enum Kind { Number, String, Other };
+    std::string key;
+    Kind kind = Other;
     std::string text;
 };
 
-// The member whose value comes next.
-enum class Field {
-    Skip,
-    Nodes,
-    Links,
-    Edges,
-    Directed,
-    Id,
-    Label,
-    Name,
-    X,
-    Y,
-    Source,
-    Target,
-    Weight
-};
+// The members of the vertex or edge being read, in the file's order.
+struct Element
+{
+    std::vector<Member> members;
 
-enum class Level { Start, Root, NodeList, Node, EdgeList, Edge, End };
+    // The last member of this key (networkx keeps the last of two), or nullptr.
+    const Member* find(std::string_view key) const
+    {
+        const auto found = std::find_if(members.rbegin(), members.rend(),
+                                        [key](const Member& m) { return m.key == key; });
+        return found == members.rend() ? nullptr : &*found;
+    }
+};
 
 struct PendingEdge
 {
-    Value source, target;
+    Member source, target;
     std::int32_t weight;
 };
 
@@ -63,58 +58,55 @@ struct EdgeList
     std::vector<PendingEdge> pending;
 };
 
-// Vertex ids to positions: whole numbers by value (1 and 1.0 are one id, as networkx has
-// them), anything else by its kind and text.
-class VertexTable
+// Vertex ids to positions, told apart as networkx tells them: a whole number by its value (1,
+// 1.0 and 1e0 are one id; past 2^53 only whole numbers written as such), any other number by
+// its shortest form, a string or other value by its kind and text.
+class VertexIds
 {
 public:
     // False when the id is taken.
-    bool add(const Value& id, std::int32_t position)
+    bool add(const Member& id, std::int32_t position)
     {
-        if (const auto number = wholeNumber(id))
-            return numbers_.emplace(*number, position).second;
-        return others_.emplace(key(id), position).second;
+        const auto number = wholeNumber(id);
+        return number ? whole_.emplace(*number, position).second
+                      : others_.emplace(key(id), position).second;
     }
 
     // The position of `id`, or -1.
-    std::int32_t find(const Value& id) const
+    std::int32_t find(const Member& id) const
     {
-        if (const auto number = wholeNumber(id)) {
-            const auto found = numbers_.find(*number);
-            return found == numbers_.end() ? -1 : found->second;
-        }
-        const auto found = others_.find(key(id));
-        return found == others_.end() ? -1 : found->second;
+        const auto number = wholeNumber(id);
+        return number ? lookUp(whole_, *number) : lookUp(others_, key(id));
     }
 
 private:
-    // Numbers equal as networkx's ids are (1 and 1.0) compare equal.
-    static std::optional<std::int64_t> wholeNumber(const Value& id)
+    static std::optional<std::int64_t> wholeNumber(const Member& id)
     {
-        if (id.kind != Value::Number)
+        const auto number = id.kind == Member::Number ? parseNumber(id.text) : std::nullopt;
+        if (!number || number->integer)
+            return number ? number->integer : std::nullopt;
+        if (number->value != std::floor(number->value) || std::abs(number->value) > 9e15)
             return std::nullopt;
-        if (const auto integer = parseInteger(id.text))
-            return integer;
-        const auto number = parseNumber(id.text);
-        if (!number || *number != std::floor(*number) || std::abs(*number) > 9e15)
-            return std::nullopt;
-        return static_cast<std::int64_t>(*number);
+        return static_cast<std::int64_t>(number->value);
     }
 
-    static std::string key(const Value& id)
+    static std::string key(const Member& id)
     {
-        std::string out(1, id.kind == Value::Number ? 'n' : id.kind == Value::String ? 's' : 'j');
-        const auto number = id.kind == Value::Number ? parseNumber(id.text) : std::nullopt;
-        if (number) { // a fraction: its shortest form
-            char digits[32];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
-        } else {
-            out += id.text;
-        }
-        return out;
+        const auto number = id.kind == Member::Number ? parseNumber(id.text) : std::nullopt;
+        if (!number)
+            return "nso"[id.kind] + id.text;
+        char digits[32] = {'n'};
+        return std::string(digits, std::to_chars(digits + 1, std::end(digits), number->value).ptr);
     }
 
-    std::unordered_map<std::int64_t, std::int32_t> numbers_;
+    template <class Map, class Key>
+    static std::int32_t lookUp(const Map& map, const Key& key)
+    {
+        const auto found = map.find(key);
+        return found == map.end() ? -1 : found->second;
+    }
+
+    std::unordered_map<std::int64_t, std::int32_t> whole_;
     std::unordered_map<std::string, std::int32_t> others_;
 };
 
@@ -126,7 +118,10 @@ std::string loneSurrogate(const std::string& subject, std::size_t line)
            std::to_string(line) + ").";
 }
 
-class NodeLinkHandler
+// Follows the parser's events by the depth of the containers open: 1 is the root object, 2 a
+// list ("nodes", "links", "edges"; any other root value is skipped), 3 a vertex or edge, whose
+// members are kept; a member's array or object is written out as its JSON text.
+class NodeLinkHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeLinkHandler>
 {
 public:
     NodeLinkHandler(const std::string& path, const std::string& content,
@@ -154,11 +149,10 @@ public:
     // What the parser was in when it failed, for its message.
     std::string subject() const
     {
-        if (level_ == Level::Node)
-            return "vrchol " + std::to_string(graph_.names.size() + 1);
-        if (level_ == Level::Edge)
-            return "hrana " + std::to_string(list_->count + 1);
-        return "text";
+        if (!inElement())
+            return "text";
+        return inNodes_ ? "vrchol " + std::to_string(graph_.names.size() + 1)
+                        : "hrana " + std::to_string(list_->count + 1);
     }
 
     std::size_t line(std::size_t offset) const
@@ -174,76 +168,44 @@ public:
         return malformedFile(path_, formatName, what);
     }
 
-    // The parser's events.
-    bool Null() { return scalar(Value::Other, "null", 4); }
+    // The parser's events (numbers come as text).
+    bool Null() { return capturing() ? writer_.Null() : scalar(Member::Other, "null"); }
     bool Bool(bool b)
     {
-        return b ? scalar(Value::Other, "true", 4) : scalar(Value::Other, "false", 5);
+        return capturing() ? writer_.Bool(b) : scalar(Member::Other, b ? "true" : "false");
     }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
-        return scalar(Value::Number, text, length);
+        return capturing() ? writer_.RawValue(text, length, rapidjson::kNumberType)
+                           : scalar(Member::Number, {text, length});
     }
     bool String(const char* text, rapidjson::SizeType length, bool)
     {
         checkSurrogates(text, length);
-        return scalar(Value::String, text, length);
+        return capturing() ? writer_.String(text, length) : scalar(Member::String, {text, length});
     }
-    bool StartObject() { return open(true); }
-    bool EndObject(rapidjson::SizeType) { return close(true); }
-    bool StartArray() { return open(false); }
-    bool EndArray(rapidjson::SizeType) { return close(false); }
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
         checkSurrogates(text, length);
-        const std::string_view key(text, length);
-        if (skipDepth_ > 0) {
-            if (capture_ != nullptr) {
-                token(quoted(key));
-                capture_->text += ':';
-            }
-            return true;
-        }
-        field_ = Field::Skip;
-        if (level_ == Level::Root) {
-            if (key == "nodes")
-                field_ = Field::Nodes;
-            else if (key == "links")
-                field_ = Field::Links;
-            else if (key == "edges")
-                field_ = Field::Edges;
-            else if (key == "directed")
-                field_ = Field::Directed;
-        } else if (level_ == Level::Node) {
-            if (key == "id")
-                field_ = Field::Id;
-            else if (key == "label")
-                field_ = Field::Label;
-            else if (key == "name")
-                field_ = Field::Name;
-            else if (key == "x")
-                field_ = Field::X;
-            else if (key == "y")
-                field_ = Field::Y;
-        } else if (level_ == Level::Edge) {
-            if (key == "source")
-                field_ = Field::Source;
-            else if (key == "target")
-                field_ = Field::Target;
-            else if (key == "weight")
-                field_ = Field::Weight;
-        }
+        if (capturing())
+            return writer_.Key(text, length);
+        if (depth_ == 1)
+            rootKey_.assign(text, length);
+        else if (inElement())
+            element_.members.push_back({std::string(text, length), Member::Other, {}});
         return true;
     }
-
-    // Unused: numbers come as text (RawNumber).
-    bool Int(int) { return true; }
-    bool Uint(unsigned) { return true; }
-    bool Int64(std::int64_t) { return true; }
-    bool Uint64(std::uint64_t) { return true; }
-    bool Double(double) { return true; }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    bool EndObject(rapidjson::SizeType) { return close(true); }
+    bool EndArray(rapidjson::SizeType) { return close(false); }
 
 private:
+    bool inList() const { return inNodes_ || list_ != nullptr; }
+    bool inElement() const { return inList() && depth_ >= 3; }
+    // Inside a member's array or object.
+    bool capturing() const { return inList() && depth_ >= 4; }
+
     // A lone surrogate escape (\uDC00) comes out of the parser as bytes that are not UTF-8.
     void checkSurrogates(const char* text, std::size_t length) const
     {
@@ -252,92 +214,73 @@ private:
             throw fault(loneSurrogate(subject(), line(stream_.Tell())));
     }
 
-    static std::string quoted(std::string_view text)
+    bool scalar(Member::Kind kind, std::string_view text)
     {
-        std::string out = "\"";
-        for (const char c : text) {
-            if (c == '"' || c == '\\')
-                out += '\\';
-            out += c;
-        }
-        return out + '"';
-    }
-
-    // Appends to the value being captured, with a comma after an element or member.
-    void token(const std::string_view text)
-    {
-        std::string& out = capture_->text;
-        if (!out.empty() && out.back() != '[' && out.back() != '{' && out.back() != ':')
-            out += ',';
-        out += text;
-    }
-
-    Value* valueOf(Field field)
-    {
-        switch (field) {
-        case Field::Id:
-            return &id_;
-        case Field::Label:
-            return &label_;
-        case Field::Name:
-            return &name_;
-        case Field::X:
-            return &x_;
-        case Field::Y:
-            return &y_;
-        case Field::Source:
-            return &source_;
-        case Field::Target:
-            return &target_;
-        case Field::Weight:
-            return &weight_;
-        default:
-            return nullptr;
-        }
-    }
-
-    bool scalar(Value::Kind kind, const char* text, std::size_t length)
-    {
-        if (skipDepth_ > 0) {
-            if (capture_ != nullptr)
-                token(kind == Value::String ? quoted(std::string_view(text, length))
-                                            : std::string_view(text, length));
-            return true;
-        }
-        switch (level_) {
-        case Level::Start:
+        if (depth_ == 0)
             throw notAnObject();
-        case Level::Root:
-            rootValue(false, std::string_view(text, length));
-            return true;
-        case Level::NodeList:
-            throw fault("vrchol " + std::to_string(graph_.names.size() + 1) + " nie je objekt.");
-        case Level::EdgeList:
-            throw fault("hrana " + std::to_string(list_->count + 1) + " nie je objekt.");
-        default:
-            if (Value* value = valueOf(field_)) {
-                value->kind = kind;
-                value->text.assign(text, length);
-            }
-            return true;
+        if (depth_ == 1)
+            rootValue(false, text);
+        else if (depth_ == 2 && inList())
+            throw notAnElement();
+        else if (inElement()) {
+            Member& member = element_.members.back();
+            member.kind = kind;
+            member.text.assign(text);
         }
+        return true;
     }
 
-    // A value of the root object: the lists open, "directed" is kept, the rest is skipped.
+    bool open(bool object)
+    {
+        if (inElement()) {
+            if (depth_ == 3) {
+                captured_.Clear();
+                writer_.Reset(captured_);
+            }
+            object ? writer_.StartObject() : writer_.StartArray();
+        } else if (depth_ == 0 && !object) {
+            throw notAnObject();
+        } else if (depth_ == 1) {
+            rootValue(!object, object ? "{" : "[");
+        } else if (depth_ == 2 && inList()) {
+            if (!object)
+                throw notAnElement();
+            element_.members.clear();
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool close(bool object)
+    {
+        --depth_;
+        if (inElement()) {
+            object ? writer_.EndObject() : writer_.EndArray();
+            if (depth_ == 3) {
+                Member& member = element_.members.back();
+                member.kind = Member::Other;
+                member.text.assign(captured_.GetString(), captured_.GetSize());
+            }
+        } else if (depth_ == 2 && inList()) {
+            inNodes_ ? addVertex() : addEdge();
+        } else if (depth_ == 1) {
+            inNodes_ = false;
+            list_ = nullptr;
+        }
+        return true;
+    }
+
+    // A value of the root object: a list opens, "directed" is kept, the rest is skipped.
     void rootValue(bool array, std::string_view text)
     {
-        switch (field_) {
-        case Field::Nodes:
+        if (rootKey_ == "nodes") {
             if (!array)
                 throw fault("chýba pole vrcholov „nodes“.");
             if (nodesSeen_)
                 throw fault("pole vrcholov „nodes“ je v súbore dvakrát.");
-            nodesSeen_ = true;
-            level_ = Level::NodeList;
-            return;
-        case Field::Links:
-        case Field::Edges: {
-            EdgeList& list = field_ == Field::Links ? links_ : edgesList_;
+            nodesSeen_ = inNodes_ = true;
+        } else if (rootKey_ == "links" || rootKey_ == "edges") {
+            EdgeList& list = rootKey_ == "links" ? links_ : edgesList_;
             if (!array)
                 throw fault(std::string("hrany „") + list.key + "“ nie sú pole.");
             if (list.seen)
@@ -347,96 +290,11 @@ private:
             // bytes or more); the pages past the last edge are never touched.
             list.edges.reserve((content_.size() - stream_.Tell()) / 24);
             list_ = &list;
-            level_ = Level::EdgeList;
-            return;
-        }
-        case Field::Directed:
+        } else if (rootKey_ == "directed") {
             if (text != "true" && text != "false")
                 throw fault("hodnota „directed“ nie je true ani false.");
             directed_ = text == "true";
-            return;
-        default:
-            if (array)
-                skipDepth_ = 1;
-            return;
         }
-    }
-
-    bool open(bool object)
-    {
-        if (skipDepth_ > 0) {
-            ++skipDepth_;
-            if (capture_ != nullptr)
-                token(object ? "{" : "[");
-            return true;
-        }
-        switch (level_) {
-        case Level::Start:
-            if (!object)
-                throw notAnObject();
-            level_ = Level::Root;
-            return true;
-        case Level::Root:
-            if (object && field_ != Field::Nodes && field_ != Field::Links &&
-                field_ != Field::Edges && field_ != Field::Directed)
-                skipDepth_ = 1;
-            else
-                rootValue(!object, object ? "{" : "[");
-            return true;
-        case Level::NodeList:
-            if (!object)
-                throw fault("vrchol " + std::to_string(graph_.names.size() + 1) +
-                            " nie je objekt.");
-            for (Value* v : {&id_, &label_, &name_, &x_, &y_})
-                v->kind = Value::Absent;
-            level_ = Level::Node;
-            field_ = Field::Skip;
-            return true;
-        case Level::EdgeList:
-            if (!object)
-                throw fault("hrana " + std::to_string(list_->count + 1) + " nie je objekt.");
-            for (Value* v : {&source_, &target_, &weight_})
-                v->kind = Value::Absent;
-            level_ = Level::Edge;
-            field_ = Field::Skip;
-            return true;
-        default:
-            skipDepth_ = 1;
-            capture_ = valueOf(field_);
-            if (capture_ != nullptr) {
-                capture_->kind = Value::Other;
-                capture_->text.assign(1, object ? '{' : '[');
-            }
-            return true;
-        }
-    }
-
-    bool close(bool object)
-    {
-        if (skipDepth_ > 0) {
-            if (capture_ != nullptr)
-                capture_->text += object ? '}' : ']';
-            if (--skipDepth_ == 0)
-                capture_ = nullptr;
-            return true;
-        }
-        switch (level_) {
-        case Level::Root:
-            level_ = Level::End;
-            break;
-        case Level::Node:
-            addVertex();
-            level_ = Level::NodeList;
-            break;
-        case Level::Edge:
-            addEdge();
-            level_ = Level::EdgeList;
-            break;
-        default: // the end of a list
-            level_ = Level::Root;
-            break;
-        }
-        return true;
     }
 
     FileError notAnObject() const
@@ -444,69 +302,75 @@ private:
         return fault("hlavná hodnota nie je objekt s vrcholmi („nodes“) a hranami („links“).");
     }
 
-    // A coordinate or weight that must be a number; `what` ends with "ktorá".
-    double number(const Value& value, const std::string& what) const
+    FileError notAnElement() const
     {
-        if (value.kind != Value::Number)
+        return fault(inNodes_
+                         ? "vrchol " + std::to_string(graph_.names.size() + 1) + " nie je objekt."
+                         : "hrana " + std::to_string(list_->count + 1) + " nie je objekt.");
+    }
+
+    // A coordinate or weight that must be a number; `what` ends with "ktorá".
+    double number(const Member& value, const std::string& what) const
+    {
+        if (value.kind != Member::Number)
             throw fault(what + " nie je číslo.");
         const auto parsed = parseNumber(value.text);
         if (!parsed)
             throw fault(what + " má hodnotu " + value.text + ", ktorá nie je konečné číslo.");
-        return *parsed;
+        return parsed->value;
     }
 
     void addVertex()
     {
         const auto position = static_cast<std::int32_t>(graph_.names.size());
         const std::string vertex = "vrchol " + std::to_string(position + 1);
-        if (id_.kind == Value::Absent)
+        const Member* id = element_.find("id");
+        if (id == nullptr)
             throw fault(vertex + " nemá identifikátor „id“.");
-        if (!ids_.add(id_, position))
+        if (!ids_.add(*id, position))
             throw fault(vertex + " má rovnaký identifikátor „id“ ako niektorý vrchol pred ním.");
-        const Value& name = label_.kind != Value::Absent  ? label_
-                            : name_.kind != Value::Absent ? name_
-                                                          : id_;
-        graph_.names.push_back(name.text);
-        const bool placed = x_.kind != Value::Absent && y_.kind != Value::Absent;
-        if (!placed && (x_.kind != Value::Absent || y_.kind != Value::Absent))
-            throw fault(vertex + " má len jednu súradnicu („" +
-                        (x_.kind == Value::Absent ? "y" : "x") + "“), poloha potrebuje obe.");
-        std::int32_t x = 0, y = 0;
-        if (placed) {
-            const std::string xWhat = vertex + " má súradnicu x, ktorá";
-            x = roundedCoordinate(path_, formatName, number(x_, xWhat), xWhat);
-            const std::string yWhat = vertex + " má súradnicu y, ktorá";
-            y = roundedCoordinate(path_, formatName, number(y_, yWhat), yWhat);
+        const Member* label = element_.find("label");
+        const Member* name = label != nullptr ? label : element_.find("name");
+        graph_.names.push_back((name != nullptr ? name : id)->text);
+        const Member* x = element_.find("x");
+        const Member* y = element_.find("y");
+        if ((x == nullptr) != (y == nullptr))
+            throw fault(vertex + " má len jednu súradnicu („" + (x == nullptr ? "y" : "x") +
+                        "“), poloha potrebuje obe.");
+        std::int32_t at[2] = {0, 0};
+        for (int i = 0; x != nullptr && i < 2; ++i) {
+            const std::string what = vertex + " má súradnicu " + "xy"[i] + ", ktorá";
+            at[i] = roundedCoordinate(path_, formatName, number(i == 0 ? *x : *y, what), what);
         }
-        graph_.coordinates.push_back(x);
-        graph_.coordinates.push_back(y);
-        graph_.placed.push_back(placed);
+        graph_.coordinates.insert(graph_.coordinates.end(), at, at + 2);
+        graph_.placed.push_back(x != nullptr);
     }
 
     void addEdge()
     {
         const std::int64_t ordinal = ++list_->count;
         const auto edge = [ordinal] { return "hrana " + std::to_string(ordinal); };
-        for (const auto& [end, key] :
-             {std::pair{&source_, "source"}, std::pair{&target_, "target"}})
-            if (end->kind == Value::Absent)
-                throw fault(edge() + " nemá koniec „" + key + "“.");
+        const Member* ends[2] = {element_.find("source"), element_.find("target")};
+        for (int i = 0; i < 2; ++i)
+            if (ends[i] == nullptr)
+                throw fault(edge() + " nemá koniec „" + (i == 0 ? "source" : "target") + "“.");
         std::int32_t weight = 1;
-        if (weight_.kind != Value::Absent) {
+        if (const Member* given = element_.find("weight")) {
             const std::string what = edge() + " má váhu, ktorá";
-            weight = roundedWeight(path_, formatName, number(weight_, what), what, graph_);
+            weight = roundedWeight(path_, formatName, number(*given, what), what, graph_);
         }
+        PendingEdge e{*ends[0], *ends[1], weight};
         if (nodesSeen_) // the vertices are all read: links lie beside nodes, not in them
-            list_->edges.push_back(resolve({source_, target_, weight}, ordinal));
+            list_->edges.push_back(resolve(e, ordinal));
         else
-            list_->pending.push_back({source_, target_, weight});
+            list_->pending.push_back(std::move(e));
     }
 
     CollectedGraph::Edge resolve(const PendingEdge& e, std::int64_t number) const
     {
         std::int32_t ends[2];
         for (int i = 0; i < 2; ++i) {
-            const Value& id = i == 0 ? e.source : e.target;
+            const Member& id = i == 0 ? e.source : e.target;
             ends[i] = ids_.find(id);
             if (ends[i] < 0)
                 throw fault("hrana " + std::to_string(number) + " odkazuje („" +
@@ -519,17 +383,18 @@ private:
     const std::string& path_;
     const std::string& content_;
     const rapidjson::StringStream& stream_;
-    Level level_ = Level::Start;
-    Field field_ = Field::Skip;
-    int skipDepth_ = 0;        // inside a value skipped or captured, this deep
-    Value* capture_ = nullptr; // where a captured value's text goes
-    Value id_, label_, name_, x_, y_, source_, target_, weight_;
+    int depth_ = 0; // containers open
+    std::string rootKey_;
+    bool inNodes_ = false;
+    EdgeList* list_ = nullptr; // the edge list being read
+    Element element_;
+    rapidjson::StringBuffer captured_;
+    rapidjson::Writer<rapidjson::StringBuffer> writer_;
     bool nodesSeen_ = false;
     bool directed_ = true;
     EdgeList links_{"links"};
     EdgeList edgesList_{"edges"};
-    EdgeList* list_ = &links_; // the list being read
-    VertexTable ids_;
+    VertexIds ids_;
     CollectedGraph graph_;
 };
 

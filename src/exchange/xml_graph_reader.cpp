@@ -80,36 +80,30 @@ void XmlGraphReader::addEdge(const char* source, const char* target, std::int32_
 std::int32_t XmlGraphReader::number(std::string_view text, const std::string& what, bool turned,
                                     bool isWeight)
 {
-    const std::string_view shown = trimmed(text);
-    // The strict check first: parseInteger alone would take "+-5".
-    const double value = decimal(shown, what);
-    if (const auto integer = parseInteger(shown))
-        return toInt32(path_, format_, turned ? -*integer : *integer, what);
-    const double signed_ = turned ? -value : value;
-    return isWeight ? roundedWeight(path_, format_, signed_, what, graph_)
-                    : roundedCoordinate(path_, format_, signed_, what);
+    const ParsedNumber parsed = read(text, what);
+    // A whole number keeps its digits for the message (a double would round them);
+    // the least 64-bit integer negated has no 64-bit value and goes the rounded way.
+    if (parsed.integer && !(turned && *parsed.integer == INT64_MIN))
+        return toInt32(path_, format_, turned ? -*parsed.integer : *parsed.integer, what);
+    const double value = turned ? -parsed.value : parsed.value;
+    return isWeight ? roundedWeight(path_, format_, value, what, graph_)
+                    : roundedCoordinate(path_, format_, value, what);
 }
 
-double XmlGraphReader::decimal(std::string_view text, const std::string& what) const
+ParsedNumber XmlGraphReader::read(std::string_view text, const std::string& what) const
 {
     const std::string_view shown = trimmed(text);
-    const auto value = parseNumber(shown);
-    if (!value)
+    const auto parsed = parseNumber(shown);
+    if (!parsed)
         throw fault(what + " nie je číslo („" + std::string(shown) + "“).");
-    return *value;
+    return *parsed;
 }
 
 std::optional<std::int32_t> XmlGraphReader::plainInteger(std::string_view text, bool turned)
 {
-    const std::string_view shown = trimmed(text);
-    // parseInteger alone would take "+-5".
-    if (shown.size() > 1 && shown[0] == '+' && shown[1] == '-')
+    const auto parsed = parseNumber(trimmed(text));
+    if (!parsed || !parsed->integer || *parsed->integer < -INT32_MAX ||
+        *parsed->integer > INT32_MAX)
         return std::nullopt;
-    const auto integer = parseInteger(shown);
-    if (!integer)
-        return std::nullopt;
-    const std::int64_t value = turned ? -*integer : *integer;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(turned ? -*parsed->integer : *parsed->integer);
 }

@@ -63,20 +63,23 @@ protected:
     }
 
     // A decimal number of the file (see parseNumber), or a refusal naming `what`.
-    double decimal(std::string_view text, const std::string& what) const;
+    double decimal(std::string_view text, const std::string& what) const
+    {
+        return read(text, what).value;
+    }
     // A position computed from the file's numbers, rounded (see roundedCoordinate).
     std::int32_t rounded(double value, const std::string& what) const
     {
         return roundedCoordinate(path_, format_, value, what);
     }
 
-    // Text with the blanks XML puts around values taken off.
-
     CollectedGraph graph_;
 
 private:
     static std::string edgeName(std::size_t index, std::int64_t line);
     std::int32_t number(std::string_view text, const std::string& what, bool turned, bool isWeight);
+    // The number in `text` (blanks around it allowed), or a refusal naming `what`.
+    ParsedNumber read(std::string_view text, const std::string& what) const;
     // The value of a plain 32-bit integer (blanks around it allowed), negated when `turned`;
     // nullopt for anything else, which `number` then reads or refuses.
     static std::optional<std::int32_t> plainInteger(std::string_view text, bool turned);

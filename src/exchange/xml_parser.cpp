@@ -89,6 +89,7 @@ public:
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, &XmlParse::onStart, &XmlParse::onEnd);
         XML_SetCharacterDataHandler(parser_, &XmlParse::onText);
+        XML_SetSkippedEntityHandler(parser_, &XmlParse::onSkipped);
     }
     ~XmlParse()
     {
@@ -117,6 +118,17 @@ public:
             if (last)
                 return;
         }
+    }
+
+    std::optional<std::size_t> parse(std::string_view text)
+    {
+        const XML_Status status =
+            XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        if (raised_)
+            std::rethrow_exception(raised_);
+        if (status == XML_STATUS_OK)
+            return std::nullopt;
+        return static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_));
     }
 
 private:
@@ -170,6 +182,11 @@ private:
         });
     }
 
+    static void XMLCALL onSkipped(void* self, const XML_Char* name, int)
+    {
+        guarded(self, [&](XmlHandler& h) { h.skipped(name); });
+    }
+
     XmlHandler& handler_;
     XML_Parser parser_;
     std::exception_ptr raised_;
@@ -178,4 +195,9 @@ private:
 void parseXmlFile(const std::string& path, const char* format, XmlHandler& handler)
 {
     XmlParse(handler).parse(path, format);
+}
+
+std::optional<std::size_t> parseXmlText(std::string_view text, XmlHandler& handler)
+{
+    return XmlParse(handler).parse(text);
 }

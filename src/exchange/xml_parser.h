@@ -6,6 +6,7 @@
 // come with and without one).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     virtual void end(std::string_view name) = 0;
     // Character data of the element open now, in pieces (one text may come in several).
     virtual void text(std::string_view piece) = 0;
+    // A reference to an entity no declaration read names, left unexpanded: not a fault when
+    // the document's DTD lies outside it (see parseXmlText).
+    virtual void skipped(std::string_view /*name*/) {}
 
     // The line (from 1) where what is being handed over stands.
     std::int64_t line() const;
@@ -43,3 +47,7 @@ private:
 // XML, the FileError of BinaryFileReader when it cannot be read, and whatever the handler
 // raises (reading stops there).
 void parseXmlFile(const std::string& path, const char* format, XmlHandler& handler);
+
+// Reads XML held in memory into `handler`: nullopt when it is well-formed, else the byte offset
+// where expat stopped. Whatever the handler raises is raised (reading stops there).
+std::optional<std::size_t> parseXmlText(std::string_view text, XmlHandler& handler);

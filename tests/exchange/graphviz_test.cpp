@@ -176,10 +176,18 @@ digraph "Môj graf" {
                   </table>>, pos="0,0"];
                   i [label=<x<br/>y <i>z</i>w &quot;&amp;nbsp;&quot; &bogus; &#0;>, pos="0,0"] })",
      {{"A <1> Béž", 0, 0, {}}, {"x y zw \"&nbsp;\" &bogus; &#0;", 0, 0, {}}}},
+    // A lone "&" stays as written; tags expat cannot read leave the id, as Graphviz shows it.
+    {"HtmlLabelsGraphvizRefuses",
+     R"(digraph { a [label=<x<br>y>, pos="0,0"]; b [label=<1 & 2 &#xD800;>, pos="0,0"];
+                  c [label=<<B>c</b>>, pos="0,0"] })",
+     {{"a", 0, 0, {}}, {"1 & 2 &#xD800;", 0, 0, {}}, {"c", 0, 0, {}}}},
     {"Latin1",
      "digraph { graph [charset=latin1]; \"\xC9va\" [pos=\"0,0\"]; "
      "b [label=\"\\N \xE0 \xFF\", pos=\"0,0\"] }",
      {{"Éva", 0, 0, {}}, {"b à ÿ", 0, 0, {}}}},
+    {"Latin1Html",
+     "digraph { charset=latin1; a [label=<\xE9 &amp; <b>\xFF</b>>, pos=\"0,0\"] }",
+     {{"é & ÿ", 0, 0, {}}}},
     {"Latin1SpelledAsIso",
      "digraph { charset=\"iso-8859-1\"; \"\xE9\" [pos=\"0,0\"] }",
      {{"é", 0, 0, {}}}},

@@ -76,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(OurFiles, Networkx,
                              return std::string(std::get<0>(param.param).kind) + "_" +
                                     std::get<1>(param.param).label;
                          });
+// A name holding every character JSON must escape (U+0000 to U+001F, the quote, the
+// backslash) and some it need not: networkx and our reader both find it as it was written.
+TEST_F(TempFolderTest, networkxReadsEveryJsonEscapeWeWrite)
+{
+    std::string name = "\"\\/ \x7F \u2028 é";
+    for (char c = 0; c < 0x20; ++c)
+        name += c;
+    const SampleGraph sample = {{name, 1, 2, {{1, 3}}}};
+    NullCanvas canvas;
+    TGraf graph(&canvas);
+    build(graph, sample);
+    const std::string file = cesta("graph.json");
+    writeGraph(graph, file, GraphFormat::Json);
+    const std::string expected = cesta("expected.txt");
+    writeExpected(expected, sample);
+
+    const ToolRun run =
+        runTool({debianPython, testSourceFolder() + "/networkx_check.py", "json", file, expected});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(describe(*readGraph(file, GraphFormat::Json)), sample);
+}
+
 // What networkx_node_link.py expects of its graph.
 struct NodeLinkExpected
 {

@@ -232,6 +232,12 @@ const ReadCase readCases[] = {
      "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"1;2\"."},
     {"DotPosOneNumber", GraphFormat::Dot, "dot", R"(digraph { a [pos="1"] })",
      "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"1\"."},
+    {"DotPosSignsTwice", GraphFormat::Dot, "dot", R"(digraph { a [pos="+-5,0"] })",
+     "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"+-5,0\"."},
+    {"DotPosBlank", GraphFormat::Dot, "dot", R"(digraph { a [pos="0, 5"] })",
+     "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"0, 5\"."},
+    {"DotPosInfinity", GraphFormat::Dot, "dot", R"(digraph { a [pos="inf,0"] })",
+     "DOT: vrchol 1 („a“) má neplatnú polohu pos=\"inf,0\"."},
     {"DotWeightTooLarge", GraphFormat::Dot, "dot",
      R"(digraph { a [pos="0,0"]; a -> a [weight=-2147483649] })",
      "DOT: váha weight hrany z „a“ do „a“ má hodnotu -2147483649, ktorá sa nezmestí do "

@@ -276,6 +276,13 @@ const RefusalCase refusalCases[] = {
      gexf(R"(<nodes><node id="a"><viz:position x="0" y="-2147483648"/></node></nodes>)"),
      "GEXF: vrchol 1 (riadok 1) má súradnicu y, ktorá má hodnotu 2147483648, ktorá nie je "
      "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+    {"GexfWeightSignsTwice", GraphFormat::Gexf,
+     gexf(R"(<nodes><node id="a"/></nodes><edges><edge source="a" target="a" weight=" +-5"/>)"
+          "</edges>"),
+     "GEXF: hrana 1 (riadok 1) má váhu, ktorá nie je číslo („+-5“)."},
+    {"GexfPositionNotANumber", GraphFormat::Gexf,
+     gexf(R"(<nodes><node id="a"><viz:position x="0" y="nan"/></node></nodes>)"),
+     "GEXF: vrchol 1 (riadok 1) má súradnicu y, ktorá nie je číslo („nan“)."},
     {"GexfWeightNotNumber", GraphFormat::Gexf,
      gexf(R"(<nodes><node id="a"/></nodes><edges><edge source="a" target="a" weight="x"/>)"
           "</edges>"),
