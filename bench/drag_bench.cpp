@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shared/paint_counter.h"
+#include "support/paint_counter.h"
 
 #include <QApplication>
 #include <QMouseEvent>

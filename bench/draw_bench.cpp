@@ -8,7 +8,7 @@
 
 #include "draw_cases.h"
 
-#include "shared/graph_scenes.h"
+#include "support/graph_scenes.h"
 
 #include "qtplatform/raster/qt_canvas.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"

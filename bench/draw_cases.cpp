@@ -2,7 +2,7 @@
 
 #include "qtplatform/application.h"
 #include "qtplatform/raster/reference/qpainter_canvas.h"
-#include "shared/graph_scenes.h"
+#include "support/graph_scenes.h"
 
 #include "qtplatform/raster/surface_bitmap.h"
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "exchange/graph_exchange.h"
 #include "model/graph.h"
 #include "platform/little_endian.h"
-#include "shared/null_canvas.h"
+#include "support/null_canvas.h"
 
 #include <benchmark/benchmark.h>
 #include <graphviz/cgraph.h>

@@ -4,7 +4,7 @@
 
 #include "fuzz_files.h"
 #include "model/graph.h"
-#include "shared/null_canvas.h"
+#include "support/null_canvas.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "exchange/graph_exchange.h"
 #include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
-#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
+#include "support/null_canvas.h"
 
 #include <gtest/gtest.h>
 

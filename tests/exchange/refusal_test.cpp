@@ -2,8 +2,8 @@
 // fault; a refused write leaves no file behind and an existing output as it was.
 
 #include "exchange/graph_exchange.h"
-#include "shared/null_canvas.h"
 #include "support/model_temp_folder.h"
+#include "support/null_canvas.h"
 
 #include <gtest/gtest.h>
 

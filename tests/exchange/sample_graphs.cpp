@@ -1,7 +1,7 @@
 #include "exchange/sample_graphs.h"
 
 #include "platform/random.h"
-#include "shared/null_canvas.h"
+#include "support/null_canvas.h"
 
 #include <climits>
 

@@ -5,7 +5,7 @@
 // Qt fills an aliased shape with the pixels whose centres (x + 0.5, y + 0.5) it covers, and
 // outlines an integer box with a one-pixel pen on the box's own pixels: the outline of the
 // box from (x1, y1) to (x2, y2) runs through columns x1 and x2 and rows y1 and y2.
-#include "qt/canvas_surfaces.h"
+#include "raster/canvas_surfaces.h"
 
 #include <gtest/gtest.h>
 

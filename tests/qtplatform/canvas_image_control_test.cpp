@@ -1,10 +1,10 @@
 // The image control's canvas: it draws into the bitmap of the moment, and the control
 // repaints once for a burst of drawing without missing a change.
-#include "qt/canvas_surfaces.h"
-#include "shared/graph_scenes.h"
+#include "raster/canvas_surfaces.h"
+#include "support/graph_scenes.h"
 
 #include "qtplatform/image_control.h"
-#include "shared/paint_counter.h"
+#include "support/paint_counter.h"
 
 #include <gtest/gtest.h>
 

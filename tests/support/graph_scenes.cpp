@@ -1,4 +1,4 @@
-#include "shared/graph_scenes.h"
+#include "support/graph_scenes.h"
 
 #include "platform/random.h"
 

@@ -1,8 +1,8 @@
 // The pictures of whole graphs, as the program draws them: the fast canvas must leave the
 // very same pixels as a plain QPainter drawing of the same operations, on bitmaps of every
 // device pixel ratio a desktop gives.
-#include "qt/canvas_surfaces.h"
-#include "shared/graph_scenes.h"
+#include "raster/canvas_surfaces.h"
+#include "support/graph_scenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The main window's surface when the window comes to a screen of another device pixel
 // ratio: it is drawn again at once, at the new ratio, as a resize draws it, and the mouse
 // keeps speaking logical pixels.
-#include "qt/canvas_surfaces.h"
+#include "raster/canvas_surfaces.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Single canvas operations, the fast canvas against a plain QPainter drawing: lines of every
 // direction, length and place, texts, ellipses and fills, at the edges and beyond, on bitmaps
 // of every device pixel ratio a desktop gives (each suite runs at 1, 1.5 and 2).
-#include "qt/canvas_surfaces.h"
+#include "raster/canvas_surfaces.h"
 
 #include <gtest/gtest.h>
 
