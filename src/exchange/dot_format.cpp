@@ -210,7 +210,10 @@ private:
         return out;
     }
 
-    std::string text(std::string bytes) const { return latin1_ ? latin1ToUtf8(bytes) : bytes; }
+    std::string text(const std::string& bytes) const
+    {
+        return latin1_ ? latin1ToUtf8(bytes) : bytes;
+    }
 
     std::string name(Agraph_t* graph, Agnode_t* node) const
     {

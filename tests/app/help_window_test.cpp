@@ -136,6 +136,8 @@ TEST_F(HelpWindow, fontIsTheLargestThatFitsAndNoneBelowSevenPoints)
 
 TEST_F(HelpWindow, memoHoldsTheTwentyThreeLinesExactly)
 {
+    // One line is long enough to be written in two literals.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const QStringList expected = {
         "- Grafy majú ohodnotené a orientované hrany",
         "- Maximálny počet vrcholov v grafe je 99",
@@ -178,6 +180,7 @@ TEST_F(HelpWindow, memoHoldsTheTwentyThreeLinesExactly)
         "z neho už nebudú zvýraznené ",
         "a nebudete mu už môcť zmeniť názov)",
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     const QStringList lines = memoLines();
     ASSERT_EQ(lines.size(), 23);
     for (int i = 0; i < 23; ++i)

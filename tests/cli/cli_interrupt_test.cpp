@@ -86,7 +86,8 @@ TEST_F(CliTest, interruptDuringLayout_exits130_andPrintsNothing)
 {
     // Blanks ahead keep the file open for a while, so that its reading is seen before the
     // layout.
-    write(QStringLiteral("graf.dot"), QByteArray(8 * 1024 * 1024, ' ') + slowLayoutDot());
+    write(QStringLiteral("graf.dot"),
+          QByteArray(qsizetype{8} * 1024 * 1024, ' ') + slowLayoutDot());
     const QString input = QFileInfo(path(QStringLiteral("graf.dot"))).canonicalFilePath();
     bool read = false;
     const CliResult r = runCliInterrupted(

@@ -148,6 +148,7 @@ bool stopped(qint64 pid)
 std::vector<char*> pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
+    out.reserve(texts.size() + 1);
     for (std::string& t : texts)
         out.push_back(t.data());
     out.push_back(nullptr);

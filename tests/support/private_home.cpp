@@ -12,7 +12,7 @@ QString testersSettings;
 
 QString configFolder()
 {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return xdg;
     return qEnvironmentVariable("HOME") + QStringLiteral("/.config");
