@@ -27,9 +27,9 @@ std::set<std::int32_t> range(std::int32_t from, std::int32_t to)
 std::vector<std::int32_t> sequence(std::uint32_t seed, std::int32_t n, int length)
 {
     RandSeed(seed);
-    std::vector<std::int32_t> out;
-    for (int i = 0; i < length; ++i)
-        out.push_back(Random(n));
+    std::vector<std::int32_t> out(static_cast<std::size_t>(length));
+    for (std::int32_t& r : out)
+        r = Random(n);
     return out;
 }
 } // namespace

@@ -149,6 +149,7 @@ TEST_P(LinePixels, randomLinesAcrossAndAroundTheSurface)
     for (int batch = 0; batch < 400; ++batch) {
         const int kind = batch % 4;
         std::vector<Line> lines;
+        lines.reserve(10);
         for (int i = 0; i < 10; ++i) {
             lines.push_back({coordinate(kind, 97), coordinate(kind, 61), coordinate(kind, 97),
                              coordinate(kind, 61)});
@@ -171,6 +172,7 @@ TEST_P(LinePixels, redrawsThatRepeatChangeOrShiftTheLastOnesLines)
         return std::uniform_int_distribution<std::int32_t>(-20, extent + 20)(random);
     };
     std::vector<Line> lines;
+    lines.reserve(41);
     for (int i = 0; i < 40; ++i) {
         lines.push_back({coordinate(size.width()), coordinate(size.height()),
                          coordinate(size.width()), coordinate(size.height())});
@@ -483,7 +485,7 @@ TEST_P(CanvasPixels, randomOperationsInRandomStates)
 TEST_P(CanvasPixels, randomOperationsInThinBandsAndShortBatches)
 {
     CanvasCacheLimits limits;
-    limits.bandBytes = 3 * 211 * 2 * 4;
+    limits.bandBytes = std::int64_t{3} * 211 * 2 * 4;
     limits.keptWrites = 5;
     drawRandomOperations(GetParam(), limits);
 }
@@ -575,6 +577,7 @@ TEST_P(CanvasPixels, randomLinesUnderRandomWhiteFills)
     };
     for (int round = 0; round < 300; ++round) {
         std::vector<Line> lines;
+        lines.reserve(4);
         for (int i = 0; i < 4; ++i)
             lines.push_back({in(-40, 190), in(-40, 137), in(-40, 190), in(-40, 137)});
         const int width = 1 + round % 2;
