@@ -10,12 +10,19 @@
 
 #include "model/graph.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 // No vertex: an unreachable vertex's parent, a root's predecessor.
 constexpr std::int32_t noVertex = -1;
+
+// A vertex's or an edge's number as an index of the standard containers.
+constexpr std::size_t slot(std::int32_t number)
+{
+    return static_cast<std::size_t>(number);
+}
 
 struct AlgorithmEdge
 {

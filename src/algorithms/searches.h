@@ -12,7 +12,7 @@ struct BreadthFirstResult
 {
     std::vector<std::int32_t> order;  // the vertices in the order they are visited
     std::vector<std::int32_t> level;  // edges from the start; -1 when unreachable
-    std::vector<std::int32_t> parent; // in the search tree; noVertex for the start and the unreachable
+    std::vector<std::int32_t> parent; // in the tree; noVertex: the start, the unreachable
 };
 
 // From start, each vertex's edges taken in list order: a vertex is visited once, from the
