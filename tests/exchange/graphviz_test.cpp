@@ -3,10 +3,10 @@
 // read into the graph it describes.
 
 #include "exchange/graph_exchange.h"
-#include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
 #include "support/model_temp_folder.h"
 #include "support/null_canvas.h"
+#include "support/outside_tools.h"
 
 #include <gtest/gtest.h>
 

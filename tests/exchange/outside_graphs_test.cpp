@@ -3,9 +3,10 @@
 // the edges with their weights (rounded), each undirected edge as two.
 
 #include "exchange/graph_exchange.h"
-#include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
+#include "exchange/test_source_folder.h"
 #include "support/model_temp_folder.h"
+#include "support/outside_tools.h"
 
 #include <gtest/gtest.h>
 

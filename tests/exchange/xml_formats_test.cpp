@@ -3,8 +3,8 @@
 // the file, the line and the fault.
 
 #include "exchange/graph_exchange.h"
-#include "exchange/outside_tools.h"
 #include "exchange/sample_graphs.h"
+#include "exchange/test_source_folder.h"
 #include "support/model_temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,3 @@ ToolRun runTool(const std::vector<std::string>& arguments);
 // Debian's Python, whose networkx, igraph and numpy scripts/install-deps.sh installs: another
 // python3 found first on the PATH (a user's own build) may lack them.
 inline const std::string debianPython = "/usr/bin/python3";
-
-// The folder of the test sources (for the helper scripts).
-std::string testSourceFolder();

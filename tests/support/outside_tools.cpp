@@ -1,4 +1,4 @@
-#include "exchange/outside_tools.h"
+#include "support/outside_tools.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,9 +45,4 @@ ToolRun runTool(const std::vector<std::string>& arguments)
     run.errors.assign(std::istreambuf_iterator<char>(errors), {});
     std::filesystem::remove(errorsFile);
     return run;
-}
-
-std::string testSourceFolder()
-{
-    return RHK31_EXCHANGE_TEST_DIR;
 }
