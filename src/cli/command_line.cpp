@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/algorithm_catalog.h"
 #include "cli/exit_codes.h"
 #include "cli/options.h"
 
@@ -16,15 +17,19 @@ struct Command
     const char* name;
     CommandLine::Action action;
     int fileCount;
+    const char* arguments; // what the arguments are, as a message names them
     const char* usage;
 };
 
 constexpr Command commands[] = {
-    {"info", CommandLine::Action::Info, 1, "info SÚBOR"},
-    {"preved", CommandLine::Action::Convert, 2, "preved VSTUP VÝSTUP [--prisposob [--rozmer ŠxV]]"},
-    {"nakresli", CommandLine::Action::Draw, 2,
+    {"info", CommandLine::Action::Info, 1, "jeden súbor", "info SÚBOR"},
+    {"preved", CommandLine::Action::Convert, 2, "dva súbory",
+     "preved VSTUP VÝSTUP [--prisposob [--rozmer ŠxV]]"},
+    {"nakresli", CommandLine::Action::Draw, 2, "dva súbory",
      "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--rozmer ŠxV] [--oznac N] [--mierka K] "
      "[--strana A4|A4-na-sirku] [--bez-nazvov] [--prisposob]"},
+    {"spusti", CommandLine::Action::Run, 2, "algoritmus a súbor",
+     "spusti ALGORITMUS SÚBOR [--od V] [--do V] [--json] [--obrazok OBRÁZOK]"},
 };
 
 [[noreturn]] void wrong(const QString& what)
@@ -107,6 +112,66 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
         return QStringLiteral("voľba „%1“ neberie hodnotu.").arg(m.captured(1));
     return error;
 }
+// The options of a picture drawn to `output`: nakresli's, and spusti's with --obrazok.
+void readDrawingOptions(const QCommandLineParser& parser, CommandLine& line, const QString& output)
+{
+    const QCommandLineOption& size = commandLineOption(Option::Size);
+    const QCommandLineOption& vertex = commandLineOption(Option::Vertex);
+    const QCommandLineOption& ratio = commandLineOption(Option::Ratio);
+    const QCommandLineOption& page = commandLineOption(Option::Page);
+    line.fitPositions = parser.isSet(commandLineOption(Option::Fit));
+    if (parser.isSet(size))
+        line.surfaceSize = parseSize(parser.value(size));
+    if (parser.isSet(vertex))
+        line.selectedVertex = parseVertex(parser.value(vertex));
+    if (parser.isSet(ratio))
+        line.pixelRatio = parseRatio(parser.value(ratio));
+    line.withoutNames = parser.isSet(commandLineOption(Option::WithoutNames));
+    if (parser.isSet(page)) {
+        line.page = parsePage(parser.value(page));
+        if (!isPdf(output))
+            wrong(QStringLiteral("voľba --strana patrí len k obrázku .pdf."));
+    }
+    const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
+    if (side * line.pixelRatio > largestSide + 1e-6)
+        wrong(QStringLiteral("--rozmer %1x%2 v mierke %3 dáva obrázok širší alebo vyšší ako %4 "
+                             "pixelov.")
+                  .arg(line.surfaceSize.width())
+                  .arg(line.surfaceSize.height())
+                  .arg(decimal(line.pixelRatio))
+                  .arg(largestSide));
+}
+
+// spusti's algorithm (the first of its two arguments) and the options it takes.
+void readRunOptions(const QCommandLineParser& parser, CommandLine& line)
+{
+    line.algorithm = line.files.takeFirst();
+    const AlgorithmDeclaration* algorithm = findAlgorithm(line.algorithm);
+    if (algorithm == nullptr)
+        wrong(QStringLiteral("neznámy algoritmus „%1“ (poznám %2).")
+                  .arg(line.algorithm, algorithmNames()));
+    using Need = AlgorithmDeclaration::Need;
+    const auto vertexOption = [&](Option o, Need need) -> std::optional<QString> {
+        const QCommandLineOption& option = commandLineOption(o);
+        const QString name = option.names().first();
+        if (need == Need::No && parser.isSet(option))
+            wrong(QStringLiteral("algoritmus %1 neberie voľbu --%2.").arg(line.algorithm, name));
+        if (need == Need::Must && !parser.isSet(option))
+            wrong(QStringLiteral("algoritmus %1 potrebuje voľbu --%2 V (vrchol: poradie od 1 "
+                                 "alebo názov).")
+                      .arg(line.algorithm, name));
+        if (!parser.isSet(option))
+            return std::nullopt;
+        return parser.value(option);
+    };
+    line.from = vertexOption(Option::From, algorithm->from);
+    line.to = vertexOption(Option::To, algorithm->to);
+    line.json = parser.isSet(commandLineOption(Option::Json));
+    line.picture = parser.value(commandLineOption(Option::Picture));
+    if (parser.isSet(commandLineOption(Option::Picture)) && line.picture.isEmpty())
+        wrong(QStringLiteral("voľba --obrazok potrebuje meno obrázka, napríklad --obrazok "
+                             "vysledok.png."));
+}
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -140,7 +205,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        wrong(QStringLiteral("chýba príkaz (info, preved alebo nakresli)."));
+        wrong(QStringLiteral("chýba príkaz (info, preved, nakresli alebo spusti)."));
     const QString name = positional.takeFirst();
     const Command* command = nullptr;
     for (const Command& c : commands) {
@@ -148,52 +213,57 @@ CommandLine parseCommandLine(const QStringList& arguments)
             command = &c;
     }
     if (command == nullptr)
-        wrong(QStringLiteral("neznámy príkaz „%1“ (poznám info, preved a nakresli).").arg(name));
+        wrong(QStringLiteral("neznámy príkaz „%1“ (poznám info, preved, nakresli a spusti).")
+                  .arg(name));
     if (positional.size() != command->fileCount)
-        wrong(QStringLiteral("príkaz %1 potrebuje %2 (%3), no dostal %4.")
-                  .arg(name,
-                       command->fileCount == 1 ? QStringLiteral("jeden súbor")
-                                               : QStringLiteral("dva súbory"),
-                       QString::fromUtf8(command->usage))
-                  .arg(positional.size()));
+        wrong(
+            QStringLiteral("príkaz %1 potrebuje %2 (%3), no dostal %4.")
+                .arg(name, QString::fromUtf8(command->arguments), QString::fromUtf8(command->usage))
+                .arg(positional.size()));
     line.action = command->action;
     line.files = positional;
 
+    for (const Option o : {Option::From, Option::To, Option::Json, Option::Picture}) {
+        if (line.action != CommandLine::Action::Run && parser.isSet(commandLineOption(o)))
+            wrong(QStringLiteral("voľba --%1 patrí len k príkazu spusti.")
+                      .arg(commandLineOption(o).names().first()));
+    }
+    if (line.action == CommandLine::Action::Run) {
+        readRunOptions(parser, line);
+        if (parser.isSet(vertex))
+            wrong(QStringLiteral("voľba --oznac patrí len k príkazu nakresli."));
+        if (line.picture.isEmpty()) {
+            for (const Option o :
+                 {Option::Fit, Option::Size, Option::Ratio, Option::Page, Option::WithoutNames}) {
+                if (parser.isSet(commandLineOption(o)))
+                    wrong(QStringLiteral("voľba --%1 patrí k príkazu spusti len s voľbou "
+                                         "--obrazok.")
+                              .arg(commandLineOption(o).names().first()));
+            }
+            return line;
+        }
+        readDrawingOptions(parser, line, line.picture);
+        return line;
+    }
+
     if (line.action == CommandLine::Action::Info && parser.isSet(fit))
-        wrong(QStringLiteral("voľba --prisposob patrí len k príkazom preved a nakresli."));
+        wrong(QStringLiteral("voľba --prisposob patrí len k príkazom preved, nakresli a spusti."));
     line.fitPositions = parser.isSet(fit);
     if (line.action != CommandLine::Action::Draw) {
-        for (const QCommandLineOption* o : {&vertex, &ratio, &page, &noNames}) {
+        if (parser.isSet(vertex))
+            wrong(QStringLiteral("voľba --oznac patrí len k príkazu nakresli."));
+        for (const QCommandLineOption* o : {&ratio, &page, &noNames}) {
             if (parser.isSet(*o))
-                wrong(QStringLiteral("voľba --%1 patrí len k príkazu nakresli.")
+                wrong(QStringLiteral("voľba --%1 patrí len k príkazom nakresli a spusti.")
                           .arg(o->names().first()));
         }
         if (parser.isSet(size) && !line.fitPositions)
-            wrong(QStringLiteral("voľba --rozmer patrí k príkazu nakresli a k príkazu preved "
-                                 "s voľbou --prisposob."));
+            wrong(QStringLiteral("voľba --rozmer patrí k príkazom nakresli a spusti a k príkazu "
+                                 "preved s voľbou --prisposob."));
         if (parser.isSet(size))
             line.surfaceSize = parseSize(parser.value(size));
         return line;
     }
-    if (parser.isSet(size))
-        line.surfaceSize = parseSize(parser.value(size));
-    if (parser.isSet(vertex))
-        line.selectedVertex = parseVertex(parser.value(vertex));
-    if (parser.isSet(ratio))
-        line.pixelRatio = parseRatio(parser.value(ratio));
-    line.withoutNames = parser.isSet(noNames);
-    if (parser.isSet(page)) {
-        line.page = parsePage(parser.value(page));
-        if (!isPdf(line.files[1]))
-            wrong(QStringLiteral("voľba --strana patrí len k obrázku .pdf."));
-    }
-    const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
-    if (side * line.pixelRatio > largestSide + 1e-6)
-        wrong(QStringLiteral("--rozmer %1x%2 v mierke %3 dáva obrázok širší alebo vyšší ako %4 "
-                             "pixelov.")
-                  .arg(line.surfaceSize.width())
-                  .arg(line.surfaceSize.height())
-                  .arg(decimal(line.pixelRatio))
-                  .arg(largestSide));
+    readDrawingOptions(parser, line, line.files[1]);
     return line;
 }

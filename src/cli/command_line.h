@@ -11,9 +11,17 @@
 // One run of the program as its command line asks for it.
 struct CommandLine
 {
-    enum class Action { Help, Version, Info, Convert, Draw };
+    enum class Action { Help, Version, Info, Convert, Draw, Run };
     Action action = Action::Help;
     QStringList files; // the command's file arguments, in order
+
+    // Options of "spusti ALGORITMUS SÚBOR".
+    QString algorithm;
+    // --od and --do as written: a position from 1 or a name, known once the graph is read.
+    std::optional<QString> from;
+    std::optional<QString> to;
+    bool json = false; // --json: the result as JSON instead of text
+    QString picture;   // --obrazok: the drawing with the result; empty for none
 
     // Options of "nakresli"; --prisposob and with it --rozmer also of "preved".
     QSize surfaceSize{sirkaPlochy, vyskaPlochy}; // --rozmer

@@ -109,15 +109,26 @@ void prepare(TGraf& graph, const CommandLine& line)
     graph.Oznaceny = graph.DajVrchol(n);
 }
 
+// What a picture is made of: the graph as the window shows it, what is drawn over it, the
+// file it goes to, and the file it was read from (its title).
+struct PictureJob
+{
+    TGraf& graph;
+    const TZvyraznenie& highlight;
+    const CommandLine& line;
+    const QString& output;
+};
+
 // The picture: the graph drawn once on its target, as the window shows it.
-void drawOn(TGraf& graph, Canvas& canvas, std::size_t kept)
+void drawOn(const PictureJob& job, Canvas& canvas, std::size_t kept)
 {
     requireHeadroom(kept);
-    graph.KresliNa(canvas);
+    job.graph.KresliNa(canvas, job.highlight);
 }
 
-void writePng(TGraf& graph, const CommandLine& line)
+void writePng(const PictureJob& job)
 {
+    const CommandLine& line = job.line;
     // The bitmap as the window's surface makes it: 32-bit opaque pixels, white at first, the
     // surface's size in logical pixels at the device pixel ratio.
     QImage bitmap = makeSurfaceBitmap(line.surfaceSize, line.pixelRatio);
@@ -125,7 +136,7 @@ void writePng(TGraf& graph, const CommandLine& line)
         throw std::bad_alloc();
     {
         QtCanvas canvas(bitmap);
-        drawOn(graph, canvas, pngKeeps);
+        drawOn(job, canvas, pngKeeps);
         canvas.finishPainting();
     }
     // The file says how dense its pixels are, so that viewers that heed it show the picture
@@ -133,9 +144,8 @@ void writePng(TGraf& graph, const CommandLine& line)
     bitmap.setDotsPerMeterX(qRound(bitmap.dotsPerMeterX() * line.pixelRatio));
     bitmap.setDotsPerMeterY(qRound(bitmap.dotsPerMeterY() * line.pixelRatio));
 
-    const QString& output = line.files[1];
-    writeOutput(output, [&] {
-        SafeFileWriter file(toNativePath(output));
+    writeOutput(job.output, [&] {
+        SafeFileWriter file(toNativePath(job.output));
         FileWriterDevice device(file);
         if (!bitmap.save(&device, "PNG")) {
             device.rethrowFailure();
@@ -146,13 +156,13 @@ void writePng(TGraf& graph, const CommandLine& line)
     });
 }
 
-void writeSvg(TGraf& graph, const CommandLine& line)
+void writeSvg(const PictureJob& job)
 {
-    const QString& output = line.files[1];
-    writeOutput(output, [&] {
-        TextSink file(toNativePath(output));
+    const CommandLine& line = job.line;
+    writeOutput(job.output, [&] {
+        TextSink file(toNativePath(job.output));
         SvgCanvas svg(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(), description);
-        drawOn(graph, svg, svgKeeps);
+        drawOn(job, svg, svgKeeps);
         svg.finish();
         file.commit();
     });
@@ -201,11 +211,11 @@ struct PdfPainting
 
 PdfPainting* abandonedPainting = nullptr;
 
-void writePdf(TGraf& graph, const CommandLine& line)
+void writePdf(const PictureJob& job)
 {
-    const QString& output = line.files[1];
-    writeOutput(output, [&] {
-        SafeFileWriter file(toNativePath(output));
+    const CommandLine& line = job.line;
+    writeOutput(job.output, [&] {
+        SafeFileWriter file(toNativePath(job.output));
         auto painting = std::make_unique<PdfPainting>(file);
         try {
             QPdfWriter& pdf = painting->pdf;
@@ -227,7 +237,7 @@ void writePdf(TGraf& graph, const CommandLine& line)
             // Nothing outside the surface shows, as on the window.
             painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
             PainterCanvas canvas(painter, line.surfaceSize);
-            drawOn(graph, canvas, pdfKeeps);
+            drawOn(job, canvas, pdfKeeps);
             // The page, its fonts and the document's end are written here.
             painter.end();
             painting->device.rethrowFailure();
@@ -252,26 +262,31 @@ void writePdf(TGraf& graph, const CommandLine& line)
 
 } // namespace
 
-void drawCommand(const CommandLine& line)
+void checkPictureName(const QString& output)
 {
-    const QString& output = line.files[1];
+    pictureFormatOf(output);
+}
+
+void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
+                 const TZvyraznenie& highlight)
+{
     const Picture picture = pictureFormatOf(output);
     Outside outside;
     try {
-        const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
-        prepare(*graph, line);
+        prepare(graph, line);
         outside = {
-            PocetVrcholovMimoPlochy(*graph, line.surfaceSize.width(), line.surfaceSize.height()),
-            graph->PocetVrcholov};
+            PocetVrcholovMimoPlochy(graph, line.surfaceSize.width(), line.surfaceSize.height()),
+            graph.PocetVrcholov};
+        const PictureJob job{graph, highlight, line, output};
         switch (picture) {
         case Picture::Png:
-            writePng(*graph, line);
+            writePng(job);
             break;
         case Picture::Svg:
-            writeSvg(*graph, line);
+            writeSvg(job);
             break;
         case Picture::Pdf:
-            writePdf(*graph, line);
+            writePdf(job);
             break;
         }
     } catch (const IntOverflowError& e) {
@@ -287,4 +302,12 @@ void drawCommand(const CommandLine& line)
                  .arg(outside.count)
                  .arg(outside.of)
                  .toStdString());
+}
+
+void drawCommand(const CommandLine& line)
+{
+    // The picture's format is known before the graph is read.
+    checkPictureName(line.files[1]);
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
+    drawPicture(*graph, line, line.files[1], TZvyraznenie{});
 }

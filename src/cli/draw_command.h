@@ -5,3 +5,13 @@
 // "nakresli VSTUP VÝSTUP": the graph drawn as the window shows it, into a PNG (the window's
 // canvas on a bitmap of the surface's size) or an SVG (the same drawing as vectors).
 void drawCommand(const CommandLine& line);
+
+// Refuses, before anything is read, a picture's name whose extension is none of .png, .svg,
+// .pdf.
+void checkPictureName(const QString& output);
+
+// The picture `output` of a graph read from line.files[0], prepared as nakresli prepares it
+// (fitted, without names, a vertex selected, as the line asks), with `highlight` drawn over
+// it.
+void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
+                 const TZvyraznenie& highlight);

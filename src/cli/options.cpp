@@ -37,6 +37,17 @@ std::vector<OptionDeclaration> declare()
                         "okrajov 15 mm); predvolená je strana veľká ako plocha")},
         {Option::WithoutNames, Group::Draw, option(QStringLiteral("bez-nazvov")),
          QStringLiteral("nakreslí vrcholy bez názvov, ako okno kreslí štvorec")},
+        {Option::From, Group::Run, option(QStringLiteral("od"), QStringLiteral("V")),
+         QStringLiteral("vrchol, z ktorého algoritmus začne (pri toku zdroj): jeho\n"
+                        "poradie od 1 alebo názov; názov zo samých číslic je poradie")},
+        {Option::To, Group::Run, option(QStringLiteral("do"), QStringLiteral("V")),
+         QStringLiteral("cieľový vrchol: cesta do neho (dijkstra, bellman-ford), pri\n"
+                        "toku stok")},
+        {Option::Json, Group::Run, option(QStringLiteral("json")),
+         QStringLiteral("výsledok ako jeden objekt JSON namiesto textu")},
+        {Option::Picture, Group::Run, option(QStringLiteral("obrazok"), QStringLiteral("OBRÁZOK")),
+         QStringLiteral("nakreslí graf s výsledkom do OBRÁZOK.png, .svg alebo .pdf;\n"
+                        "platia voľby príkazu nakresli okrem --oznac")},
         {Option::Help, Group::Other,
          QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()),
          QStringLiteral("vypíše túto nápovedu a skončí")},

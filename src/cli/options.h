@@ -15,13 +15,26 @@ constexpr int largestSide = 16384;
 constexpr double smallestRatio = 0.25;
 constexpr double largestRatio = 8;
 
-enum class Option { Fit, Size, Vertex, Ratio, Page, WithoutNames, Help, Version };
+enum class Option {
+    Fit,
+    Size,
+    Vertex,
+    Ratio,
+    Page,
+    WithoutNames,
+    From,
+    To,
+    Json,
+    Picture,
+    Help,
+    Version
+};
 
 struct OptionDeclaration
 {
     Option option;
     // The heading of --help it stands under.
-    enum class Group { ConvertAndDraw, Draw, Other } group;
+    enum class Group { ConvertAndDraw, Draw, Run, Other } group;
     QCommandLineOption parsed; // names and value name
     QString description;       // its lines in --help, without their indent
 };

@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "cli/algorithm_command.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/draw_command.h"
@@ -49,6 +50,9 @@ void runCommand(const CommandLine& line)
         break;
     case CommandLine::Action::Draw:
         drawCommand(line);
+        break;
+    case CommandLine::Action::Run:
+        algorithmCommand(line);
         break;
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -99,6 +100,8 @@ public:
     THrana(TVrchol* ACiel, std::int32_t AOhodnotenie);
 };
 
+struct TZvyraznenie;
+
 class TGraf
 {
 public:
@@ -142,6 +145,9 @@ public:
     // black text; the brush Kresli sets itself), the state every redraw of the window starts
     // from, so that a picture drawn once equals the window's surface.
     void KresliNa(Canvas& APlatno);
+    // Draws the graph once on APlatno as KresliNa does, then AZvyraznenie over it. With
+    // nothing to show the picture is KresliNa's, pixel for pixel.
+    void KresliNa(Canvas& APlatno, const TZvyraznenie& AZvyraznenie);
     void KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2);
 
     // The graph file. Nacitaj replaces this graph with the file's and draws it; Precitaj
@@ -164,8 +170,33 @@ public:
 
 private:
     void prevezmiVrcholy(TGraf& zdroj); // takes over another graph's vertices (loading)
+    // An edge from z with `text` where its weight goes, with the canvas's pen and font.
+    void kresliHranuSTextom(const TVrchol& z, const THrana& e, const std::string& text);
+    void kresliZvyraznenie(const TZvyraznenie& AZvyraznenie);
 
     TVrchol* poslednyVrchol_ = nullptr; // tail of Vrcholy, so that appending does not walk
+};
+
+// What a picture shows over the graph to present an algorithm's result: some edges in a
+// colour and width of their own (their weight too, or another text in its place), vertices
+// filled with a colour of their own, and a short text beside a vertex.
+struct TZvyraznenie
+{
+    struct THranaZvyraznenia
+    {
+        std::int32_t Cislo; // the edge's number in file order (PreKazduHranu), from 0
+        TColor Farba;
+        int Hrubka;
+        std::string Text; // written in place of the weight; empty: the weight
+    };
+    // Drawn in this order, a later edge over an earlier one.
+    std::vector<THranaZvyraznenia> Hrany;
+    // By position - 1; empty, or an entry without a colour: the vertex as Kresli fills it.
+    std::vector<std::optional<TColor>> FarbyVrcholov;
+    // By position - 1; empty, or an empty text: nothing beside the vertex.
+    std::vector<std::string> Popisy;
+
+    bool JePrazdne() const;
 };
 
 // Raises FileError naming the file and the vertex at APozicia when the vertex lies outside

@@ -16,6 +16,9 @@ constexpr TColor svetloCervena{238, 120, 100}; // the selected vertex
 // the centre.
 constexpr std::int32_t nazovVlavo = 35;
 constexpr std::int32_t nazovHore = 26;
+// A result's text beside a vertex starts just right of its circle, a little above its centre.
+constexpr std::int32_t popisVpravo = polomerVrchola + 3;
+constexpr std::int32_t popisHore = 6;
 
 // An arrow's tip lies on the target's rim, and its strokes are as long as the radius.
 constexpr double hrot = polomerVrchola;
@@ -37,7 +40,25 @@ std::int32_t dveTretiny(std::int32_t zaciatok, std::int32_t koniec)
 {
     return checkedAdd(zaciatok, checkedMul(checkedDiv(checkedSub(koniec, zaciatok), 3), 2));
 }
+// A vertex: its circle filled with `vypln`, then its name above and to the left.
+void kresliVrchol(Canvas& platno, const TVrchol& v, TColor vypln, bool nazov)
+{
+    platno.setBrushColor(vypln);
+    platno.ellipse(checkedSub(v.X, polomerVrchola), checkedSub(v.Y, polomerVrchola),
+                   checkedAdd(v.X, polomerVrchola), checkedAdd(v.Y, polomerVrchola));
+    if (nazov) {
+        platno.setBrushColor(clWhite);
+        platno.textOut(checkedSub(v.X, nazovVlavo), checkedSub(v.Y, nazovHore), v.Nazov);
+    }
+}
 } // namespace
+
+void TGraf::kresliHranuSTextom(const TVrchol& z, const THrana& e, const std::string& text)
+{
+    const TVrchol* t = Ako<TVrchol>(e.Ciel);
+    KresliHranu(z.X, z.Y, t->X, t->Y);
+    Platno->textOut(dveTretiny(z.X, t->X), dveTretiny(z.Y, t->Y), text);
+}
 
 void TGraf::KresliHranu(std::int32_t AX1, std::int32_t AY1, std::int32_t AX2, std::int32_t AY2)
 {
@@ -76,12 +97,8 @@ void TGraf::Kresli()
     platno.fillRect(0, 0, platno.width(), platno.height());
 
     auto kresliHranyVrchola = [&](TVrchol* v) {
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
-            const TVrchol* t = Ako<TVrchol>(e->Ciel);
-            KresliHranu(v->X, v->Y, t->X, t->Y);
-            platno.textOut(dveTretiny(v->X, t->X), dveTretiny(v->Y, t->Y),
-                           std::to_string(e->Ohodnotenie));
-        }
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+            kresliHranuSTextom(*v, *e, std::to_string(e->Ohodnotenie));
     };
 
     // Ordinary edges, with whatever pen and font the canvas holds.
@@ -104,13 +121,7 @@ void TGraf::Kresli()
     platno.setFontColor(platno.penColor());
 
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        platno.setBrushColor(v == Oznaceny ? svetloCervena : zelena);
-        platno.ellipse(checkedSub(v->X, polomerVrchola), checkedSub(v->Y, polomerVrchola),
-                       checkedAdd(v->X, polomerVrchola), checkedAdd(v->Y, polomerVrchola));
-        if (ZobrazNazvy) {
-            platno.setBrushColor(clWhite);
-            platno.textOut(checkedSub(v->X, nazovVlavo), checkedSub(v->Y, nazovHore), v->Nazov);
-        }
+        kresliVrchol(platno, *v, v == Oznaceny ? svetloCervena : zelena, ZobrazNazvy);
         reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
 }
@@ -128,4 +139,66 @@ void TGraf::KresliNa(Canvas& APlatno)
         throw;
     }
     Platno = vlastne;
+}
+
+bool TZvyraznenie::JePrazdne() const
+{
+    const auto bezTextu = [](const std::string& t) { return t.empty(); };
+    const auto bezFarby = [](const std::optional<TColor>& f) { return !f; };
+    return Hrany.empty() && std::all_of(FarbyVrcholov.begin(), FarbyVrcholov.end(), bezFarby) &&
+           std::all_of(Popisy.begin(), Popisy.end(), bezTextu);
+}
+
+void TGraf::KresliNa(Canvas& APlatno, const TZvyraznenie& AZvyraznenie)
+{
+    KresliNa(APlatno);
+    if (AZvyraznenie.JePrazdne())
+        return;
+    Canvas* const vlastne = std::exchange(Platno, &APlatno);
+    try {
+        kresliZvyraznenie(AZvyraznenie);
+    } catch (...) {
+        Platno = vlastne;
+        throw;
+    }
+    Platno = vlastne;
+}
+
+void TGraf::kresliZvyraznenie(const TZvyraznenie& AZvyraznenie)
+{
+    Canvas& platno = *Platno;
+    // Edges by number, each with its source.
+    std::vector<std::pair<const TVrchol*, const THrana*>> hrany;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+            hrany.emplace_back(v, e);
+    }
+    for (const TZvyraznenie::THranaZvyraznenia& h : AZvyraznenie.Hrany) {
+        const auto& [z, e] = hrany.at(static_cast<std::size_t>(h.Cislo));
+        platno.setPenColor(h.Farba);
+        platno.setPenWidth(h.Hrubka);
+        platno.setFontColor(h.Farba);
+        kresliHranuSTextom(*z, *e, h.Text.empty() ? std::to_string(e->Ohodnotenie) : h.Text);
+    }
+    platno.setPenColor(clBlack);
+    platno.setPenWidth(1);
+    platno.setFontColor(clBlack);
+
+    // The vertices again, over the edges drawn above them, and the texts beside them.
+    std::size_t i = 0;
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), ++i) {
+        std::optional<TColor> farba;
+        if (i < AZvyraznenie.FarbyVrcholov.size())
+            farba = AZvyraznenie.FarbyVrcholov[i];
+        if (!AZvyraznenie.Hrany.empty() || farba)
+            kresliVrchol(platno, *v, farba.value_or(v == Oznaceny ? svetloCervena : zelena),
+                         ZobrazNazvy);
+    }
+    i = 0;
+    platno.setBrushColor(clWhite);
+    for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), ++i) {
+        if (i < AZvyraznenie.Popisy.size() && !AZvyraznenie.Popisy[i].empty())
+            platno.textOut(checkedAdd(v->X, popisVpravo), checkedSub(v->Y, popisHore),
+                           AZvyraznenie.Popisy[i]);
+    }
 }

@@ -1,0 +1,119 @@
+#include "cli/algorithm_command.h"
+
+#include "cli/algorithm_run.h"
+#include "cli/console.h"
+#include "cli/draw_command.h"
+#include "cli/exit_codes.h"
+#include "cli/graph_files.h"
+#include "cli/printable_name.h"
+#include "cli/vertex_choice.h"
+
+namespace {
+std::string vertexName(const AlgorithmRun& run, std::int32_t v)
+{
+    return std::to_string(v + 1) + " " + printableName(run.names[static_cast<std::size_t>(v)]);
+}
+
+// "hrana z vrchola 2 „B“ do vrchola 3 „C“ s ohodnotením -4"
+std::string edgeName(const AlgorithmRun& run, std::int32_t e)
+{
+    const AlgorithmEdge& edge = run.graph.edge(e);
+    return "hrana z vrchola " + vertexName(run, edge.source) + " do vrchola " +
+           vertexName(run, edge.target) + " s ohodnotením " + std::to_string(edge.weight);
+}
+
+void compute(AlgorithmRun& run)
+{
+    const AlgorithmGraph& g = run.graph;
+    switch (run.algorithm) {
+    case Algorithm::BreadthFirst:
+        run.result = breadthFirst(g, *run.from);
+        break;
+    case Algorithm::DepthFirst:
+        run.result = depthFirst(g, run.from);
+        break;
+    case Algorithm::Dijkstra:
+        try {
+            run.result = dijkstra(g, *run.from);
+        } catch (const NegativeWeightError& e) {
+            throw FileError("Dijkstrov algoritmus potrebuje nezáporné ohodnotenia, no " +
+                            edgeName(run, e.edge) +
+                            " je záporná. Záporné ohodnotenia zvládne algoritmus bellman-ford.");
+        }
+        break;
+    case Algorithm::BellmanFord:
+        run.result = bellmanFord(g, *run.from);
+        break;
+    case Algorithm::FloydWarshall:
+        if (g.vertexCount() > floydWarshallLargestGraph)
+            throw FileError("Floydov-Warshallov algoritmus počíta maticu všetkých dvojíc vrcholov: "
+                            "zvládne najviac " +
+                            std::to_string(floydWarshallLargestGraph) + " vrcholov, graf ich má " +
+                            std::to_string(g.vertexCount()) + ".");
+        run.result = floydWarshall(g);
+        break;
+    case Algorithm::Components:
+        run.result = components(g);
+        break;
+    case Algorithm::Topological:
+        run.result = topologicalOrder(g);
+        break;
+    case Algorithm::SpanningForest:
+        run.result = minimumSpanningForest(g);
+        break;
+    case Algorithm::MaximumFlow:
+        try {
+            run.result = maximumFlow(g, *run.from, *run.to);
+        } catch (const NegativeCapacityError& e) {
+            throw FileError("Ohodnotenia sú pri toku kapacity a tie nesmú byť záporné, no " +
+                            edgeName(run, e.edge) + " je záporná.");
+        }
+        break;
+    }
+    if (run.to &&
+        (run.algorithm == Algorithm::Dijkstra || run.algorithm == Algorithm::BellmanFord)) {
+        const auto& paths = std::get<SingleSourcePaths>(run.result);
+        if (paths.negativeCycle.empty())
+            run.path = pathTo(paths, *run.from, *run.to);
+    }
+}
+} // namespace
+
+void algorithmCommand(const CommandLine& line)
+{
+    // The picture's format is known before the graph is read.
+    if (!line.picture.isEmpty())
+        checkPictureName(line.picture);
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
+    if (graph->PocetVrcholov == 0)
+        throw FileError(QStringLiteral("Graf zo súboru „%1“ nemá žiadne vrcholy: algoritmus %2 "
+                                       "nemá na čom bežať.")
+                            .arg(line.files[0], line.algorithm)
+                            .toStdString());
+    const AlgorithmGraph algorithmGraph(*graph);
+    AlgorithmRun run{findAlgorithm(line.algorithm)->algorithm,
+                     line.files[0],
+                     {},
+                     algorithmGraph,
+                     std::nullopt,
+                     std::nullopt,
+                     {},
+                     {}};
+    run.names.reserve(static_cast<std::size_t>(graph->PocetVrcholov));
+    for (const TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+        run.names.push_back(v->Nazov);
+    if (line.from)
+        run.from = chooseVertex(*graph, QStringLiteral("od"), *line.from);
+    if (line.to)
+        run.to = chooseVertex(*graph, QStringLiteral("do"), *line.to);
+    if (run.algorithm == Algorithm::MaximumFlow && run.from == run.to)
+        throw UsageError(("--od a --do sú ten istý vrchol " + vertexName(run, *run.from) +
+                          ": tok potrebuje zdroj a stok, dva rôzne vrcholy.")
+                             .c_str());
+    compute(run);
+
+    // The picture first: the result is printed only when everything asked for is done.
+    if (!line.picture.isEmpty())
+        drawPicture(*graph, line, line.picture, algorithmHighlight(run));
+    printOut(line.json ? algorithmJson(run) : algorithmText(run));
+}
