@@ -1,5 +1,6 @@
 #include "cli/help_text.h"
 
+#include "cli/algorithm_catalog.h"
 #include "cli/options.h"
 #include "exchange/graph_exchange.h"
 
@@ -10,6 +11,7 @@ namespace {
 // of its own.
 constexpr qsizetype descriptionColumn = 22;
 constexpr qsizetype formatColumn = 14;
+constexpr qsizetype algorithmColumn = 18;
 
 QString aligned(const QString& head, const QString& description, qsizetype column)
 {
@@ -43,6 +45,14 @@ QString optionsOf(OptionDeclaration::Group group)
     return out;
 }
 
+QString algorithms()
+{
+    QString out;
+    for (const AlgorithmDeclaration& d : algorithmDeclarations())
+        out += aligned(QStringLiteral("  ") + d.name, d.description, algorithmColumn);
+    return out;
+}
+
 QString formats()
 {
     QString out;
@@ -62,8 +72,8 @@ QString helpText()
     using Group = OptionDeclaration::Group;
     return QStringLiteral(
                "Použitie: rhk31-graf PRÍKAZ [VOĽBY] SÚBOR...\n"
-               "Vypíše údaje o grafe, prevedie ho do iného formátu alebo ho nakreslí do obrázka\n"
-               "presne tak, ako ho ukazuje okno programu RHK31.\n"
+               "Vypíše údaje o grafe, prevedie ho do iného formátu, nakreslí ho do obrázka\n"
+               "presne tak, ako ho ukazuje okno programu RHK31, alebo na ňom spustí algoritmus.\n"
                "\n"
                "Príkazy:\n"
                "  info SÚBOR              počet vrcholov a hrán, rozsah ohodnotení, ohraničenie\n"
@@ -72,6 +82,8 @@ QString helpText()
                "  preved VSTUP VÝSTUP     prevedie graf z formátu vstupu do formátu výstupu\n"
                "  nakresli VSTUP VÝSTUP   nakreslí graf do obrázka VÝSTUP.png, VÝSTUP.svg alebo\n"
                "                          VÝSTUP.pdf\n"
+               "  spusti ALGORITMUS SÚBOR\n"
+               "                          spustí na grafe algoritmus a vypíše jeho výsledok\n"
                "\n"
                "Formát súboru určuje jeho prípona:\n") +
            formats() +
@@ -85,7 +97,15 @@ QString helpText()
                "\n"
                "Voľby príkazov preved a nakresli:\n") +
            optionsOf(Group::ConvertAndDraw) + QStringLiteral("\nVoľby príkazu nakresli:\n") +
-           optionsOf(Group::Draw) + QStringLiteral("\nĎalšie voľby:\n") + optionsOf(Group::Other) +
+           optionsOf(Group::Draw) + QStringLiteral("\nAlgoritmy príkazu spusti:\n") + algorithms() +
+           QStringLiteral(
+               "Pri rovnosti vyhrá vrchol skôr v zozname vrcholov, potom hrana skôr v zozname\n"
+               "hrán jej vrchola: jeden súbor dá vždy jeden výsledok. Rovnobežné hrany sú\n"
+               "samostatné hrany (najkratšia cesta ide po najľahšej, tok tečie po každej\n"
+               "zvlášť); slučka nemení prehľadávanie ani tok, záporná slučka je záporný cyklus\n"
+               "a slučka bráni topologickému usporiadaniu.\n"
+               "\nVoľby príkazu spusti:\n") +
+           optionsOf(Group::Run) + QStringLiteral("\nĎalšie voľby:\n") + optionsOf(Group::Other) +
            QStringLiteral(
                "\n"
                "Návratové kódy:\n"
@@ -101,7 +121,9 @@ QString helpText()
                "  rhk31-graf preved graf.dat graf.graphml\n"
                "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n"
                "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n"
-               "  rhk31-graf nakresli graf.dat graf.pdf --strana A4 --prisposob\n");
+               "  rhk31-graf nakresli graf.dat graf.pdf --strana A4 --prisposob\n"
+               "  rhk31-graf spusti dijkstra graf.dat --od 1 --do Praha --obrazok cesta.png\n"
+               "  rhk31-graf spusti tok siet.graphml --od zdroj --do stok --json\n");
 }
 
 QString versionLine()
