@@ -22,7 +22,7 @@ struct TopologicalResult
     // Every vertex, each before the targets of its edges; empty when there is a cycle.
     std::vector<std::int32_t> order;
     // When there is none: a cycle (a loop is a cycle of one vertex), its vertices in the order
-    // of its edges.
+    // of its edges, beginning with its earliest vertex in the list.
     std::vector<std::int32_t> cycle;
 };
 

@@ -14,7 +14,7 @@ struct SingleSourcePaths
 {
     std::vector<std::optional<std::int64_t>> distance; // none: unreachable
     std::vector<std::int32_t> predecessor;             // noVertex: the start, the unreachable
-    std::vector<std::int32_t> settled;                 // Dijkstra: the order vertices are settled
+    std::vector<std::int32_t> settled;                 // Dijkstra: the reachable, in settling order
     // Bellman-Ford: a negative cycle reachable from the start, its vertices in the order of
     // its edges, beginning with its earliest vertex in the list; empty when there is none.
     // When there is one, distance and predecessor are empty: shortest paths do not exist.
@@ -37,8 +37,8 @@ SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start);
 // of them); a change in one more pass shows a negative cycle reachable from the start.
 SingleSourcePaths bellmanFord(const AlgorithmGraph& graph, std::int32_t start);
 
-// The vertices from start to the target along predecessors; empty when the target is
-// unreachable.
+// The vertices from start to the target along predecessors: [start] for the start itself,
+// empty when the target is unreachable or there are no shortest paths (a negative cycle).
 std::vector<std::int32_t> pathTo(const SingleSourcePaths& paths, std::int32_t start,
                                  std::int32_t target);
 
