@@ -1,6 +1,7 @@
 #include "algorithms/max_flow.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <string>
 #include <utility>
@@ -185,6 +186,8 @@ private:
 
 MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink)
 {
+    // The same vertex would be reached at once with no capacity in the way, without end.
+    assert(source != sink);
     for (std::int32_t e = 0; e < graph.edgeCount(); ++e) {
         if (graph.edge(e).weight < 0)
             throw NegativeCapacityError(e);
