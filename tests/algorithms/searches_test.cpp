@@ -25,8 +25,9 @@ std::vector<std::int64_t> byTime(const std::vector<std::int32_t>& times)
         if (times[v] > 0)
             vertices.push_back(static_cast<std::int64_t>(v));
     }
-    std::sort(vertices.begin(), vertices.end(),
-              [&](std::int64_t a, std::int64_t b) { return times[slot(a)] < times[slot(b)]; });
+    std::sort(vertices.begin(), vertices.end(), [&](std::int64_t a, std::int64_t b) {
+        return times[static_cast<std::size_t>(a)] < times[static_cast<std::size_t>(b)];
+    });
     return vertices;
 }
 
