@@ -8,16 +8,16 @@
 namespace {
 TEST(AlgorithmGraph, edgelessVerticesAnywhere_eachVertexKeepsItsOwnEdgesInOrder)
 {
-    const std::vector<EdgeSpec> added = {{3, 1, 7}, {1, 3, 4}, {3, 3, -2}, {1, 1, 0}, {3, 1, 5}};
+    const std::vector<ListedEdge> added = {{3, 1, 7}, {1, 3, 4}, {3, 3, -2}, {1, 1, 0}, {3, 1, 5}};
     const AlgorithmGraph graph = algorithmGraph(5, added);
     ASSERT_EQ(graph.vertexCount(), 5);
     ASSERT_EQ(graph.edgeCount(), 5);
     // File order: vertex 1's edges as added, then vertex 3's.
-    const std::vector<EdgeSpec> fileOrder = {
+    const std::vector<ListedEdge> fileOrder = {
         {1, 3, 4}, {1, 1, 0}, {3, 1, 7}, {3, 3, -2}, {3, 1, 5}};
     for (std::int32_t e = 0; e < graph.edgeCount(); ++e) {
         const AlgorithmEdge& edge = graph.edge(e);
-        const EdgeSpec& expected = fileOrder[slot(e)];
+        const ListedEdge& expected = fileOrder[slot(e)];
         EXPECT_EQ(edge.source, expected.source) << e;
         EXPECT_EQ(edge.target, expected.target) << e;
         EXPECT_EQ(edge.weight, expected.weight) << e;

@@ -13,7 +13,7 @@ void PrintTo(const GraphCase& graphCase, std::ostream* out)
     *out << graphCase.name;
 }
 
-AlgorithmGraph algorithmGraph(std::int32_t vertices, const std::vector<EdgeSpec>& edges)
+AlgorithmGraph algorithmGraph(std::int32_t vertices, const std::vector<ListedEdge>& edges)
 {
     TGraf graph(nullptr);
     for (std::int32_t v = 0; v < vertices; ++v)
@@ -21,7 +21,7 @@ AlgorithmGraph algorithmGraph(std::int32_t vertices, const std::vector<EdgeSpec>
     std::vector<TVrchol*> byNumber; // DajVrchol walks the list: too slow for long paths
     for (TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
         byNumber.push_back(v);
-    for (const EdgeSpec& e : edges)
+    for (const ListedEdge& e : edges)
         graph.PridajHranu(byNumber[slot(e.source)], byNumber[slot(e.target)], e.weight);
     return AlgorithmGraph(graph);
 }
@@ -35,19 +35,19 @@ namespace {
 // What a generator made, as a case: the edges in file order, from the first vertex to the
 // last; the edges `keep` refuses are left out and `reweigh` gives the weights.
 GraphCase generated(std::string name, const TGraf& graph,
-                    const std::function<bool(const EdgeSpec&)>& keep,
+                    const std::function<bool(const ListedEdge&)>& keep,
                     const std::function<std::int32_t(std::int32_t)>& reweigh)
 {
     GraphCase c{std::move(name), graph.PocetVrcholov, {}, 0, graph.PocetVrcholov - 1};
     graph.PreKazduHranu([&](std::int32_t s, std::int32_t t, std::int32_t w) {
-        const EdgeSpec e{s - 1, t - 1, reweigh(w)};
+        const ListedEdge e{s - 1, t - 1, reweigh(w)};
         if (keep(e))
             c.edges.push_back(e);
     });
     return c;
 }
 
-bool everyEdge(const EdgeSpec& /*edge*/)
+bool everyEdge(const ListedEdge& /*edge*/)
 {
     return true;
 }
@@ -63,7 +63,7 @@ std::int32_t partlyNegative(std::int32_t weight)
     return weight - 5;
 }
 
-bool forward(const EdgeSpec& e)
+bool forward(const ListedEdge& e)
 {
     return e.source < e.target;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct EdgeSpec
+struct ListedEdge
 {
     std::int32_t source; // vertices numbered from 0
     std::int32_t target;
@@ -21,8 +21,8 @@ struct GraphCase
 {
     std::string name;
     std::int32_t vertices = 0;
-    std::vector<EdgeSpec> edges; // in file order
-    std::int32_t start = 0;      // of the searches and paths, the source of the flow
+    std::vector<ListedEdge> edges; // in file order
+    std::int32_t start = 0;        // of the searches and paths, the source of the flow
     std::int32_t sink = 0;
 };
 
@@ -30,7 +30,7 @@ void PrintTo(const GraphCase& graphCase, std::ostream* out);
 
 // The edges added to a TGraf in this order (each source's keep their order), made into an
 // AlgorithmGraph.
-AlgorithmGraph algorithmGraph(std::int32_t vertices, const std::vector<EdgeSpec>& edges);
+AlgorithmGraph algorithmGraph(std::int32_t vertices, const std::vector<ListedEdge>& edges);
 AlgorithmGraph algorithmGraph(const GraphCase& graphCase);
 
 const std::vector<GraphCase>& graphCases();

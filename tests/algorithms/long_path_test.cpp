@@ -13,9 +13,9 @@
 namespace {
 constexpr std::int32_t length = 100'000;
 
-std::vector<EdgeSpec> path()
+std::vector<ListedEdge> path()
 {
-    std::vector<EdgeSpec> edges;
+    std::vector<ListedEdge> edges;
     for (std::int32_t v = 0; v + 1 < length; ++v)
         edges.push_back({v, v + 1, 1 + v % 7});
     return edges;
@@ -48,7 +48,7 @@ TEST(LongPath, strongComponentsAndOrder)
 
 TEST(LongPath, closedIntoACycle_oneComponentAndTheWholeCycle)
 {
-    std::vector<EdgeSpec> edges = path();
+    std::vector<ListedEdge> edges = path();
     edges.push_back({length - 1, 0, 1});
     const AlgorithmGraph graph = algorithmGraph(length, edges);
     const Components found = components(graph);

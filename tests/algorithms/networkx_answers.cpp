@@ -86,7 +86,7 @@ NetworkxAnswers ask(const GraphCase& graphCase)
     {
         std::ofstream out(file);
         out << graphCase.vertices << '\n';
-        for (const EdgeSpec& e : graphCase.edges)
+        for (const ListedEdge& e : graphCase.edges)
             out << e.source << ' ' << e.target << ' ' << e.weight << '\n';
     }
     const ToolRun run =
