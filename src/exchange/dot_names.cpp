@@ -101,21 +101,57 @@ private:
     }
 };
 
+// Whether the reference at text[0] ("&...;") is one expat reads: a name, or the number of a
+// character XML allows. Only ASCII names without a colon, of up to 64 characters: others stay as
+// written, and a label full of "&" is read in linear time.
+bool readableReference(std::string_view text)
+{
+    const std::size_t semicolon = text.substr(0, 66).find(';');
+    if (semicolon == std::string_view::npos || semicolon < 2)
+        return false;
+    const std::string_view body = text.substr(1, semicolon - 1);
+    const auto all = [](std::string_view t, int (*is)(int)) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [&](char c) {
+            return is(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    if (body[0] == '#') {
+        const bool hex = body.size() > 1 && (body[1] == 'x');
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        if (!all(digits, hex ? isxdigit : isdigit) || digits.size() > 8)
+            return false;
+        const unsigned long c = std::stoul(std::string(digits), nullptr, hex ? 16 : 10);
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+               (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    }
+    const auto nameStart = [](int c) { return std::isalpha(c) != 0 || c == '_'; };
+    const auto nameChar = [&](int c) {
+        return nameStart(c) || std::isdigit(c) != 0 || c == '.' || c == '-';
+    };
+    return nameStart(static_cast<unsigned char>(body[0])) &&
+           std::all_of(body.begin(), body.end(),
+                       [&](char c) { return nameChar(static_cast<unsigned char>(c)); });
+}
+
 // An HTML label's text: tags dropped, entities decoded, runs of blanks made one. A reference
-// expat refuses ("&#0;", a lone "&") stays as written; a label it cannot read for its tags
-// leaves the node's id, which Graphviz, refusing such a label too, shows.
+// expat would refuse ("&#0;", a lone "&") stays as written: it is escaped before the one
+// parse. A label expat cannot read for its tags leaves the node's id, which Graphviz,
+// refusing such a label too, shows.
 std::string htmlText(const DotNode& node)
 {
     // Declaring a DTD outside the text lets expat pass on entities it does not know.
-    std::string xml = "<!DOCTYPE l SYSTEM \"l\"><l>" + std::string(node.label) + "</l>";
-    HtmlText handler;
-    while (const auto fault = parseXmlText(xml, handler)) {
-        const std::size_t amp = xml.rfind('&', *fault);
-        if (amp == std::string::npos || xml.find_first_of(" \t\r\n<>;", amp + 1) < *fault)
-            return std::string(node.id);
-        xml.replace(amp, 1, "&amp;");
-        handler.read.clear();
+    std::string xml = "<!DOCTYPE l SYSTEM \"l\"><l>";
+    const std::string_view label = node.label;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && !readableReference(label.substr(i)))
+            xml += "&amp;";
+        else
+            xml += label[i];
     }
+    xml += "</l>";
+    HtmlText handler;
+    if (parseXmlText(xml, handler))
+        return std::string(node.id);
     std::string out;
     for (const char c : handler.read) {
         const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';

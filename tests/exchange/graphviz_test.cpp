@@ -181,6 +181,11 @@ digraph "Môj graf" {
      R"(digraph { a [label=<x<br>y>, pos="0,0"]; b [label=<1 & 2 &#xD800;>, pos="0,0"];
                   c [label=<<B>c</b>>, pos="0,0"] })",
      {{"a", 0, 0, {}}, {"1 & 2 &#xD800;", 0, 0, {}}, {"c", 0, 0, {}}}},
+    // A "<" before a reference expat refuses: the label is unreadable however the "&" is
+    // written (this once escaped it without end).
+    {"HtmlLabelRefusedBeforeAReference",
+     R"(digraph { a [label=<x<&#0; & z>y>, pos="0,0"]; b [label=<&é; &#x110000; &a:b; &a.b-c_1;>, pos="0,0"] })",
+     {{"a", 0, 0, {}}, {"&é; &#x110000; &a:b; &a.b-c_1;", 0, 0, {}}}},
     {"Latin1",
      "digraph { graph [charset=latin1]; \"\xC9va\" [pos=\"0,0\"]; "
      "b [label=\"\\N \xE0 \xFF\", pos=\"0,0\"] }",
