@@ -107,6 +107,7 @@ void writeOutput(const QString& path, const std::function<void()>& write)
     const ProgressScope writing(ProgressStep::Writing, 0, path.toStdString());
     try {
         write();
+        outputInPlace();
     } catch (const FileError& e) {
         if (e.kind() != FileError::Kind::CannotCreate)
             throw;

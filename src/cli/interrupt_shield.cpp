@@ -10,8 +10,9 @@
 namespace {
 // The handler reads and writes both, hence lock-free atomics. Each side writes its own and
 // then reads the other's, so a signal and a shield's end cannot miss each other.
-std::atomic<int> shields{0};  // standing
-std::atomic<int> recorded{0}; // the first signal not yet raised, 0 for none
+std::atomic<int> shields{0};      // standing
+std::atomic<int> recorded{0};     // the first signal not yet raised, 0 for none
+std::atomic<bool> inPlace{false}; // the output is in place: signals change nothing
 static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
 
 constexpr std::initializer_list<int> ending = {SIGINT, SIGTERM, SIGHUP};
@@ -27,6 +28,8 @@ constexpr std::initializer_list<int> ending = {SIGINT, SIGTERM, SIGHUP};
 // standing nothing is half written, so the program may end right here.
 extern "C" void onEndingSignal(int signal)
 {
+    if (inPlace.load())
+        return;
     int none = 0;
     recorded.compare_exchange_strong(none, signal);
     if (shields.load() == 0)
@@ -56,8 +59,13 @@ void installInterruptHandlers()
 void raiseIfInterrupted()
 {
     // Only this clears the record, so one seen here is still there to take.
-    if (recorded.load(std::memory_order_relaxed) != 0)
+    if (recorded.load(std::memory_order_relaxed) != 0 && !inPlace.load())
         throw Interrupted(recorded.exchange(0));
+}
+
+void outputInPlace()
+{
+    inPlace.store(true);
 }
 
 InterruptShield::InterruptShield()
@@ -72,7 +80,7 @@ InterruptShield::InterruptShield()
 InterruptShield::~InterruptShield()
 {
     // The last shield takes a signal still recorded with it.
-    if (shields.fetch_sub(1) == 1 && recorded.load() != 0)
+    if (shields.fetch_sub(1) == 1 && recorded.load() != 0 && !inPlace.load())
         endNow(recorded.load());
     ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }

@@ -31,6 +31,12 @@ private:
 // Raises Interrupted for a signal recorded under a shield, once.
 void raiseIfInterrupted();
 
+// The command's output is in place (renamed over the old one): from here on an ending
+// signal, recorded or new, no longer stops anything, and the run ends with 0 as it would
+// have without it. What is left (messages, the result on standard output, Qt's teardown)
+// takes a moment.
+void outputInPlace();
+
 // Stands while an output is written. Quit (SIGQUIT), which would leave a core dump instead
 // of the temporary file's removal, is held back meanwhile and takes effect when the shield
 // goes.

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -73,6 +74,9 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QStrin
 int runCompanion(int argc, char** argv)
 {
     installInterruptHandlers();
+    // A file larger than the user's limit (ulimit -f) fails to be written, with a message,
+    // instead of ending the program without one.
+    std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(keepQtQuiet);
     // Drawing needs no display: without a platform chosen, Qt draws off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

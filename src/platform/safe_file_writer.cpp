@@ -171,8 +171,7 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            fail("Do súboru „" + name_ + "“ sa nepodarilo zapísať (napríklad je plný disk)." +
-                 outcome());
+            fail(notWritten(errno) + outcome());
         data += written;
         count -= static_cast<std::size_t>(written);
     }
@@ -244,14 +243,12 @@ void SafeFileWriter::commitInPlace()
 {
     // Its report is the last moment at which the work can be stopped with nothing changed.
     flushBuffer();
-    const std::string notWritten =
-        "Do súboru „" + name_ + "“ sa nepodarilo zapísať (napríklad je plný disk).";
     const std::string damaged = " Súbor je poškodený: jeho priečinok neprijme nový súbor, a "
                                 "tak sa prepisoval priamo.";
     const auto size = static_cast<off_t>(content_.size());
     if (size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
         errno != ENOSYS)
-        fail(notWritten + outcome());
+        fail(notWritten(errno) + outcome());
     std::size_t done = 0;
     while (done < content_.size()) {
         const ssize_t written =
@@ -259,7 +256,7 @@ void SafeFileWriter::commitInPlace()
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            fail(notWritten + (done == 0 ? outcome() : damaged));
+            fail(notWritten(errno) + (done == 0 ? outcome() : damaged));
         done += static_cast<std::size_t>(written);
     }
     if (::ftruncate(fd_, size) != 0)
@@ -269,6 +266,14 @@ void SafeFileWriter::commitInPlace()
     fd_ = -1;
     if (!flushed || !closed)
         fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk; jeho obsah môže byť poškodený.");
+}
+
+// Why a write failed: a file larger than the user's limit (ulimit -f) is told apart from a
+// full disk.
+std::string SafeFileWriter::notWritten(int error) const
+{
+    return "Do súboru „" + name_ + "“ sa nepodarilo zapísať (" +
+           (error == EFBIG ? "bol by väčší, ako systém dovoľuje" : "napríklad je plný disk") + ").";
 }
 
 // What a failure left of the target. Until the rename nothing has touched it.

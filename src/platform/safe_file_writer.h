@@ -62,6 +62,7 @@ private:
     void nameTemporary();
     void commitInPlace();
     std::string outcome() const;
+    std::string notWritten(int error) const;
     [[noreturn]] void fail(const std::string& what);
     void discard() noexcept;
 

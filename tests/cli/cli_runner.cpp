@@ -100,6 +100,13 @@ CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments)
                           arguments);
 }
 
+CliResult runCliThroughShell(const QString& line, const QStringList& arguments)
+{
+    return runProgram(QStringLiteral("sh"),
+                      QStringList{QStringLiteral("-c"), line, QStringLiteral(RHK31_GRAF_PROGRAM)} +
+                          arguments);
+}
+
 void CliTest::write(const QString& name, const QByteArray& bytes) const
 {
     QFile f(path(name));

@@ -33,6 +33,10 @@ CliResult runCliIn(const QStringList& changes, const QStringList& arguments);
 // The same with the process's address space limited to `addressSpace` bytes (prlimit --as).
 CliResult runCliWithin(std::int64_t addressSpace, const QStringList& arguments);
 
+// The same through `sh -c line`, where "$0" is rhk31-graf and "$@" the arguments: limits and
+// redirections as a shell user sets them, e.g. 'ulimit -f 8 && exec "$0" "$@"'.
+CliResult runCliThroughShell(const QString& line, const QStringList& arguments);
+
 // The files a running process has open, as the system names them: a temporary file without
 // a name as "<folder>/#<number> (deleted)".
 QStringList openFiles(qint64 pid);
