@@ -395,9 +395,10 @@ TEST_F(SafeWriterAsRoot, withoutNamelessFilesANamedTemporaryFileIsRenamedOrRemov
 
     const Vysledok plnyDisk =
         vDetskomProcese(ulozenie, {.limitSuboru = 1000, .bezBezmennych = true});
+    // The size limit stands in for a full disk, and is named as what it is.
     EXPECT_EQ(plnyDisk.sprava, "Do súboru „" + ciel +
-                                   "“ sa nepodarilo zapísať (napríklad je plný disk). Súbor "
-                                   "zostal taký, aký bol.");
+                                   "“ sa nepodarilo zapísať (bol by väčší, ako systém "
+                                   "dovoľuje). Súbor zostal taký, aký bol.");
     EXPECT_EQ(subory(), (std::vector<std::string>{"graf.dat"}));
     EXPECT_EQ(precitaj(ciel), vzor(100, 1));
 
