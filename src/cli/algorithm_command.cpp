@@ -7,6 +7,7 @@
 #include "cli/graph_files.h"
 #include "cli/printable_name.h"
 #include "cli/vertex_choice.h"
+#include "qtplatform/file_system.h"
 
 namespace {
 std::string vertexName(const AlgorithmRun& run, std::int32_t v)
@@ -86,10 +87,10 @@ void algorithmCommand(const CommandLine& line)
         checkPictureName(line.picture);
     const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
     if (graph->PocetVrcholov == 0)
-        throw FileError(QStringLiteral("Graf zo súboru „%1“ nemá žiadne vrcholy: algoritmus %2 "
-                                       "nemá na čom bežať.")
-                            .arg(line.files[0], line.algorithm)
-                            .toStdString());
+        throw FileError(
+            toNativeText(QStringLiteral("Graf zo súboru „%1“ nemá žiadne vrcholy: algoritmus %2 "
+                                        "nemá na čom bežať.")
+                             .arg(line.files[0], line.algorithm)));
     const AlgorithmGraph algorithmGraph(*graph);
     AlgorithmRun run{findAlgorithm(line.algorithm)->algorithm,
                      line.files[0],

@@ -4,6 +4,7 @@
 #include "cli/algorithm_run.h"
 #include "cli/printable_name.h"
 #include "cli/text_table.h"
+#include "qtplatform/file_system.h"
 
 #include <QString>
 
@@ -53,7 +54,7 @@ std::string heading(const AlgorithmRun& run)
                vertex(run, *run.from);
     if (run.to && run.algorithm == Algorithm::MaximumFlow)
         out += " do stoku " + vertex(run, *run.to);
-    return out + " v grafe zo súboru „" + visibleText(run.file.toStdString()) + "“\n";
+    return out + " v grafe zo súboru „" + visibleText(toNativeText(run.file)) + "“\n";
 }
 
 // A table of every vertex: its position, its name and the algorithm's columns.

@@ -3,6 +3,7 @@
 #include "cli/algorithm_catalog.h"
 #include "cli/exit_codes.h"
 #include "cli/options.h"
+#include "qtplatform/file_system.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -34,7 +35,7 @@ constexpr Command commands[] = {
 
 [[noreturn]] void wrong(const QString& what)
 {
-    throw UsageError(what.toStdString());
+    throw UsageError(toNativeText(what));
 }
 
 QSize parseSize(const QString& text)

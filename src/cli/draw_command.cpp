@@ -47,10 +47,10 @@ struct Outside
 Picture pictureFormatOf(const QString& path)
 {
     if (onlyExtension(path))
-        throw FileError(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
-                                       "len ako .png, .svg alebo .pdf, napríklad graf.png.")
-                            .arg(path)
-                            .toStdString());
+        throw FileError(
+            toNativeText(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
+                                        "len ako .png, .svg alebo .pdf, napríklad graf.png.")
+                             .arg(path)));
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return Picture::Png;
@@ -58,9 +58,9 @@ Picture pictureFormatOf(const QString& path)
         return Picture::Svg;
     if (suffix == QLatin1String("pdf"))
         return Picture::Pdf;
-    throw FileError(QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg alebo .pdf.")
-                        .arg(path)
-                        .toStdString());
+    throw FileError(toNativeText(
+        QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg alebo .pdf.")
+            .arg(path)));
 }
 
 // Qt lays out texts with allocations it does not check: one that fails there ends the
@@ -97,15 +97,14 @@ void prepare(TGraf& graph, const CommandLine& line)
         return;
     const int n = *line.selectedVertex;
     if (n > graph.PocetVrcholov)
-        throw UsageError(
+        throw UsageError(toNativeText(
             (graph.PocetVrcholov == 0
                  ? QStringLiteral("--oznac %1: graf zo súboru „%2“ nemá žiadne vrcholy.")
                  : QStringLiteral("--oznac %1: vrcholy grafu zo súboru „%2“ majú poradie "
                                   "od 1 do %3."))
                 .arg(n)
                 .arg(line.files[0])
-                .arg(graph.PocetVrcholov)
-                .toStdString());
+                .arg(graph.PocetVrcholov)));
     graph.Oznaceny = graph.DajVrchol(n);
 }
 
@@ -290,18 +289,17 @@ void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
             break;
         }
     } catch (const IntOverflowError& e) {
-        throw FileError(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
-                            .arg(line.files[0], QString::fromUtf8(e.what()))
-                            .toStdString());
+        throw FileError(toNativeText(QStringLiteral("Graf zo súboru „%1“ sa nedá nakresliť: %2")
+                                         .arg(line.files[0], QString::fromUtf8(e.what()))));
     }
     if (outside.count > 0 && !line.fitPositions)
-        warn(QStringLiteral("vrcholy, ktorých kruh nie je celý v obrázku %1x%2: %3 z %4 (voľba "
-                            "--prisposob presunie graf do obrázka).")
-                 .arg(line.surfaceSize.width())
-                 .arg(line.surfaceSize.height())
-                 .arg(outside.count)
-                 .arg(outside.of)
-                 .toStdString());
+        warn(toNativeText(
+            QStringLiteral("vrcholy, ktorých kruh nie je celý v obrázku %1x%2: %3 z %4 (voľba "
+                           "--prisposob presunie graf do obrázka).")
+                .arg(line.surfaceSize.width())
+                .arg(line.surfaceSize.height())
+                .arg(outside.count)
+                .arg(outside.of)));
 }
 
 void drawCommand(const CommandLine& line)

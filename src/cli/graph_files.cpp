@@ -19,17 +19,17 @@ constexpr char usualEngine[] = "neato";
 void warnAboutReading(const QString& path, const ReadReport& report)
 {
     if (report.roundedWeights > 0)
-        warn(QStringLiteral("v súbore „%1“ sa na celé čísla zaokrúhlili ohodnotenia hrán "
-                            "s desatinnou časťou: %2.")
-                 .arg(path)
-                 .arg(report.roundedWeights)
-                 .toStdString());
+        warn(toNativeText(
+            QStringLiteral("v súbore „%1“ sa na celé čísla zaokrúhlili ohodnotenia hrán "
+                           "s desatinnou časťou: %2.")
+                .arg(path)
+                .arg(report.roundedWeights)));
     if (!report.layoutEngine.empty() && report.layoutEngine != usualEngine)
-        warn(QStringLiteral("graf zo súboru „%1“ je veľký, a tak polohy jeho vrcholov "
-                            "rozmiestnil rýchlejší algoritmus Graphviz „%2“ namiesto „%3“.")
-                 .arg(path, QString::fromStdString(report.layoutEngine),
-                      QString::fromLatin1(usualEngine))
-                 .toStdString());
+        warn(toNativeText(
+            QStringLiteral("graf zo súboru „%1“ je veľký, a tak polohy jeho vrcholov "
+                           "rozmiestnil rýchlejší algoritmus Graphviz „%2“ namiesto „%3“.")
+                .arg(path, QString::fromStdString(report.layoutEngine),
+                     QString::fromLatin1(usualEngine))));
 }
 QString knownExtensions()
 {
@@ -57,20 +57,20 @@ GraphFormat graphFormatOf(const QString& path)
         return *format;
     const QString known = knownExtensions();
     if (onlyExtension(path))
-        throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
-                                       "grafu: názov „%2“ je len prípona bez mena (poznám %3).")
-                            .arg(path, QFileInfo(path).fileName(), known)
-                            .toStdString());
+        throw FileError(
+            toNativeText(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
+                                        "grafu: názov „%2“ je len prípona bez mena (poznám %3).")
+                             .arg(path, QFileInfo(path).fileName(), known)));
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.isEmpty())
-        throw FileError(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
-                                       "grafu (poznám %2).")
-                            .arg(path, known)
-                            .toStdString());
-    throw FileError(QStringLiteral("Súbor „%1“ má neznámy formát: prípona „.%2“ nie je formát "
-                                   "grafu (poznám %3).")
-                        .arg(path, suffix, known)
-                        .toStdString());
+        throw FileError(
+            toNativeText(QStringLiteral("Súbor „%1“ nemá príponu, podľa ktorej by sa určil formát "
+                                        "grafu (poznám %2).")
+                             .arg(path, known)));
+    throw FileError(
+        toNativeText(QStringLiteral("Súbor „%1“ má neznámy formát: prípona „.%2“ nie je formát "
+                                    "grafu (poznám %3).")
+                         .arg(path, suffix, known)));
 }
 
 std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
@@ -83,15 +83,14 @@ std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
         // Reading reports the bytes read of the file's size; the laying out and drawing
         // of what was read are steps within it.
         const ProgressScope reading(ProgressStep::Reading, QFileInfo(path).size(),
-                                    path.toStdString());
+                                    toNativeText(path));
         graph = readGraph(toNativePath(path), format, &done);
     } catch (const FileError& e) {
         // The file reader's refusal to open a file is English, as the window shows it.
         if (e.kind() != FileError::Kind::CannotOpen)
             throw;
-        throw FileError(QStringLiteral("Súbor „%1“ %2.")
-                            .arg(path, whyNotOpened(path, e.systemError()))
-                            .toStdString());
+        throw FileError(toNativeText(
+            QStringLiteral("Súbor „%1“ %2.").arg(path, whyNotOpened(path, e.systemError()))));
     }
     warnAboutReading(path, done);
     return graph;
@@ -104,16 +103,15 @@ void writeOutput(const QString& path, const std::function<void()>& write)
     // A signal that arrives while the file is written ends the program only once the file
     // is complete or its temporary copy removed (see interrupt_shield.h).
     const InterruptShield shield;
-    const ProgressScope writing(ProgressStep::Writing, 0, path.toStdString());
+    const ProgressScope writing(ProgressStep::Writing, 0, toNativeText(path));
     try {
         write();
         outputInPlace();
     } catch (const FileError& e) {
         if (e.kind() != FileError::Kind::CannotCreate)
             throw;
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
-                            .arg(path, whyNotCreated(path, e.systemError()))
-                            .toStdString());
+        throw FileError(toNativeText(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
+                                         .arg(path, whyNotCreated(path, e.systemError()))));
     }
 }
 

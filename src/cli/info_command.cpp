@@ -4,6 +4,7 @@
 #include "cli/graph_summary.h"
 #include "cli/printable_name.h"
 #include "model/graph.h"
+#include "qtplatform/file_system.h"
 
 namespace {
 // Lists stop after this many entries; the count above them stays exact.
@@ -53,7 +54,7 @@ std::string infoReport(const QString& path)
     const std::unique_ptr<TGraf> graph = openGraph(path, &read);
     const GraphSummary s = summarize(*graph);
 
-    std::string out = "Graf zo súboru „" + visibleText(path.toStdString()) + "“\n";
+    std::string out = "Graf zo súboru „" + visibleText(toNativeText(path)) + "“\n";
     out += label("Vrcholy:") + std::to_string(s.vertices) + "\n";
     out += label("Hrany:") + std::to_string(s.edges) + "\n";
     out += label("Ohodnotenia hrán:") + (s.weights ? range(*s.weights) : "žiadne") + "\n";

@@ -12,6 +12,7 @@
 #include "cli/terminal_progress.h"
 #include "model/graph.h"
 #include "qtplatform/application.h"
+#include "qtplatform/file_system.h"
 
 #include <QCoreApplication>
 
@@ -86,7 +87,12 @@ int runCompanion(int argc, char** argv)
 
     const TerminalProgress progress(STDERR_FILENO);
     try {
-        runCommand(parseCommandLine(QCoreApplication::arguments()));
+        // The arguments as bytes: Qt's own list has lost those that are not UTF-8, and a file
+        // name that differs from the one given could replace another file.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments += fromNativeArgument(argv[i]);
+        runCommand(parseCommandLine(arguments));
         return exitDone;
     } catch (const Interrupted& e) {
         // The user asked for the end: the shell's exit code says it, no message.

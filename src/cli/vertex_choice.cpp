@@ -2,6 +2,7 @@
 
 #include "cli/exit_codes.h"
 #include "model/graph.h"
+#include "qtplatform/file_system.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ constexpr std::size_t listed = 10;
 
 [[noreturn]] void wrong(const QString& what)
 {
-    throw UsageError(what.toStdString());
+    throw UsageError(toNativeText(what));
 }
 } // namespace
 
@@ -32,7 +33,7 @@ std::int32_t chooseVertex(const TGraf& graph, const QString& option, const QStri
                       .arg(graph.PocetVrcholov));
         return static_cast<std::int32_t>(position - 1);
     }
-    const std::string name = text.toStdString();
+    const std::string name = toNativeText(text);
     std::vector<std::int32_t> carriers;
     std::int32_t index = 0;
     for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), ++index) {
