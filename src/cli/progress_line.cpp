@@ -5,33 +5,82 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
+#include <cwchar>
+#include <locale.h>
 #include <vector>
 
 namespace {
 constexpr std::array<std::string_view, 10> spinner = {"⠋", "⠙", "⠹", "⠸", "⠼",
                                                       "⠴", "⠦", "⠧", "⠇", "⠏"};
 
-// Where each character (code point) of `text` begins, and its end last. The text is made
-// visible first, so it is well-formed UTF-8; each character takes one column of a terminal,
-// wide ones aside.
-std::vector<std::size_t> characterStarts(std::string_view text)
+// The columns a character takes on a terminal: two for the wide ones of East Asian scripts,
+// none for a combining mark. Asked of the C library in its UTF-8 locale, whatever locale
+// the program runs in; the text is made visible first, so no control character is asked of.
+int columnsOf(char32_t c)
 {
-    std::vector<std::size_t> starts;
+    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        return 1;
+    const locale_t previous = ::uselocale(utf8);
+    const int width = ::wcwidth(static_cast<wchar_t>(c));
+    ::uselocale(previous);
+    return width < 0 ? 1 : width;
+}
+
+// Each character (code point) of `text`: where it begins and how many columns it takes.
+struct Character
+{
+    std::size_t start;
+    int columns;
+};
+
+std::vector<Character> charactersOf(std::string_view text)
+{
+    std::vector<Character> out;
     const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = begin + text.size();
     for (const unsigned char* p = begin; p < end;) {
-        starts.push_back(static_cast<std::size_t>(p - begin));
-        char32_t c;
-        p += std::max(utf8Sequence(p, end, c), 1);
+        char32_t c = U'?';
+        const int length = utf8Sequence(p, end, c);
+        out.push_back({static_cast<std::size_t>(p - begin), length > 0 ? columnsOf(c) : 1});
+        p += std::max(length, 1);
     }
-    starts.push_back(text.size());
-    return starts;
+    return out;
 }
 
-std::size_t characters(std::string_view text)
+std::size_t columns(std::string_view text)
 {
-    return characterStarts(text).size() - 1;
+    std::size_t sum = 0;
+    for (const Character& c : charactersOf(text))
+        sum += static_cast<std::size_t>(c.columns);
+    return sum;
+}
+
+// The longest start of `text` that takes at most `room` columns.
+std::string_view first(std::string_view text, std::size_t room)
+{
+    std::size_t used = 0;
+    for (const Character& c : charactersOf(text)) {
+        used += static_cast<std::size_t>(c.columns);
+        if (used > room)
+            return text.substr(0, c.start);
+    }
+    return text;
+}
+
+// The longest end of `text` that takes at most `room` columns.
+std::string_view last(std::string_view text, std::size_t room)
+{
+    const std::vector<Character> all = charactersOf(text);
+    std::size_t used = 0;
+    for (auto c = all.rbegin(); c != all.rend(); ++c) {
+        used += static_cast<std::size_t>(c->columns);
+        if (used > room)
+            return text.substr(c == all.rbegin() ? text.size() : (c - 1)->start);
+    }
+    return text;
 }
 
 // Bytes in decimal units with a decimal comma: "512 kB", "12,3 MB", "480 MB", "1,2 GB".
@@ -65,7 +114,7 @@ std::string measure(const ProgressState& state, int frame)
 }
 } // namespace
 
-std::string progressLine(const ProgressState& state, int frame, int columns)
+std::string progressLine(const ProgressState& state, int frame, int width)
 {
     std::string before = "rhk31-graf: ";
     switch (state.step) {
@@ -86,15 +135,12 @@ std::string progressLine(const ProgressState& state, int frame, int columns)
     std::string name = named ? visibleText(state.name) : std::string();
     const std::string after = (named ? "“… " : "… ") + measure(state, frame);
 
-    const std::size_t room = static_cast<std::size_t>(std::max(columns, 2) - 1);
-    const std::size_t length = characters(before) + characters(name) + characters(after);
+    const std::size_t room = static_cast<std::size_t>(std::max(width, 2) - 1);
+    const std::size_t length = columns(before) + columns(name) + columns(after);
     if (length > room && !name.empty()) {
-        const std::size_t over = length - room + 1; // one more for the ellipsis
-        const std::size_t nameLength = characters(name);
-        name =
-            nameLength > over ? "…" + name.substr(characterStarts(name)[over]) : std::string("…");
+        // The name loses its beginning, an ellipsis in its place.
+        const std::size_t others = columns(before) + columns(after) + 1;
+        name = "…" + std::string(last(name, room > others ? room - others : 0));
     }
-    const std::string line = before + name + after;
-    const std::vector<std::size_t> starts = characterStarts(line);
-    return line.substr(0, starts[std::min(room, starts.size() - 1)]);
+    return std::string(first(before + name + after, room));
 }

@@ -14,7 +14,7 @@ struct ProgressState
     std::int64_t done = 0;
 };
 
-// The line, at most `columns` - 1 characters long so that the terminal never wraps it (a
-// long name loses its beginning). Where the total is not known a spinner turns by
-// `frame`; a file's name is made visible (printable_name.h).
-std::string progressLine(const ProgressState& state, int frame, int columns);
+// The line, at most `width` - 1 columns of the terminal wide (East Asian characters take two)
+// so that the terminal never wraps it (a long name loses its beginning). Where the total is not
+// known a spinner turns by `frame`; a file's name is made visible (printable_name.h).
+std::string progressLine(const ProgressState& state, int frame, int width);
