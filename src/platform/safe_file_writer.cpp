@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -243,6 +244,10 @@ void SafeFileWriter::commitInPlace()
 {
     // Its report is the last moment at which the work can be stopped with nothing changed.
     flushBuffer();
+    // Another save of the same file in place waits for this one's end: two writing at once
+    // would leave one's bytes in the other's length, or zeros where a longer one was cut.
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
     const std::string damaged = " Súbor je poškodený: jeho priečinok neprijme nový súbor, a "
                                 "tak sa prepisoval priamo.";
     const auto size = static_cast<off_t>(content_.size());

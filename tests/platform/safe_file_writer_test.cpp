@@ -21,6 +21,7 @@
 #include <linux/seccomp.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -290,6 +291,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, InPlace,
                                            VPriecinku{"readOnlyFolderNoFileBefore", 0555, 0, 37},
                                            VPriecinku{"sharedFolderOthersFile", 01777, 1000, 37}),
                          PrintedName());
+
+// A save in place waits while another holds the file's lock (another save in place), so
+// that two at once never leave one's bytes in the other's length or zeros where a longer
+// content was cut; the other save here is the test itself.
+TEST_F(SafeWriterAsRoot, saveInPlaceWaitsForAnotherSaveOfTheFile)
+{
+    const std::string ciel = cesta("graf.dat");
+    const Bytes stare = vzor(1000, 1);
+    zapis("graf.dat", stare);
+    ASSERT_EQ(::chmod(ciel.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const Bytes nove = vzor(37, 2);
+
+    const int drzany = ::open(ciel.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(drzany, 0);
+    ASSERT_EQ(::flock(drzany, LOCK_EX), 0);
+    Vysledok v;
+    std::thread ukladanie([&] {
+        v = vDetskomProcese(
+            [&] {
+                // The child's copy of the test's descriptor would keep the lock for it.
+                ::close(drzany);
+                uloz(ciel, nove);
+            },
+            {.nikto = true});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(precitaj(ciel), stare) << "written while another save held the file";
+    ::close(drzany);
+    ukladanie.join();
+    EXPECT_TRUE(v.uspech) << v.sprava;
+    EXPECT_EQ(precitaj(ciel), nove);
+}
 
 // Every failure says what became of the target, and only what is true.
 struct Zlyhanie
