@@ -23,9 +23,8 @@
 namespace {
 void convertCommand(const CommandLine& line)
 {
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
-    if (line.fitPositions)
-        PrisposobPolohy(*graph, line.surfaceSize.width(), line.surfaceSize.height());
+    const std::unique_ptr<TGraf> graph =
+        openGraph(line.files[0], nullptr, fittedInto(line.fitPositions, line.surfaceSize));
     saveGraph(*graph, line.files[1]);
 }
 

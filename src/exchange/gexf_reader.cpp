@@ -101,11 +101,11 @@ private:
     bool undirected_ = true; // the edge default of the graph being read
     std::int64_t line_ = 0;  // of the node being read
     std::string name_;
-    std::optional<std::pair<std::int32_t, std::int32_t>> at_;
+    std::optional<std::pair<double, double>> at_;
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGexf(const std::string& path, ReadReport* report)
+CollectedGraph readGexf(const std::string& path)
 {
-    return GexfReader(path).read(report);
+    return GexfReader(path).read();
 }

@@ -80,7 +80,9 @@ private:
             startInside(name, attributes);
             return;
         }
-        if (name == "node")
+        if (name == "hyperedge")
+            ++graph_.hyperedges;
+        else if (name == "node")
             startNode(attributes);
         else if (name == "edge")
             startEdge(attributes);
@@ -226,7 +228,7 @@ private:
                                             ", ktorá");
         }
         for (int axis = 0; axis < 2; ++axis)
-            centre_[axis] = rounded(box[axis] + box[axis + 2] / 2,
+            centre_[axis] = checked(box[axis] + box[axis + 2] / 2,
                                     vertexName(line_) + " má súradnicu " + names[axis] + ", ktorá");
     }
 
@@ -267,7 +269,7 @@ private:
             name = id_;
         const std::string* x = values_.find(Role::X);
         const std::string* y = values_.find(Role::Y);
-        std::optional<std::pair<std::int32_t, std::int32_t>> at;
+        std::optional<std::pair<double, double>> at;
         if (x != nullptr || y != nullptr) {
             if (x == nullptr || y == nullptr)
                 throw fault(vertexName(line_) + " nemá súradnicu „" + (x == nullptr ? "x" : "y") +
@@ -307,7 +309,7 @@ private:
     Role dataRole_ = Role::Other;
     std::string id_;
     bool geometry_ = false;
-    std::array<std::int32_t, 2> centre_{};
+    std::array<double, 2> centre_{};
     bool yedLabel_ = false;
     std::string yedName_;
     std::string source_, target_;
@@ -315,7 +317,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, ReadReport* report)
+CollectedGraph readGraphML(const std::string& path)
 {
-    return GraphMLReader(path).read(report);
+    return GraphMLReader(path).read();
 }

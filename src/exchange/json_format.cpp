@@ -43,10 +43,9 @@ bool hasParallelEdges(const TGraf& graph)
 
 } // namespace
 
-std::unique_ptr<TGraf> readJson(const std::string& path, ReadReport* report)
+CollectedGraph readJson(const std::string& path)
 {
-    CollectedGraph graph = readNodeLinkJson(path);
-    return buildCollectedGraph(graph, path, report);
+    return readNodeLinkJson(path);
 }
 
 void writeJson(const TGraf& graph, const std::string& path)
