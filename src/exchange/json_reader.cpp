@@ -292,6 +292,10 @@ private:
             if (list.seen)
                 throw fault(std::string("pole hrán „") + list.key + "“ je v súbore dvakrát.");
             list.seen = true;
+            // "links" is read when both are given; "edges" after it (our own files give both,
+            // for networkx old and new) is skipped unread.
+            if (&list == &edgesList_ && links_.seen)
+                return;
             // Room for about as many edges as the rest of the file can hold (an edge takes 24
             // bytes or more); the pages past the last edge are never touched.
             list.edges.reserve((content_.size() - stream_.Tell()) / 24);
