@@ -160,8 +160,8 @@ void writeOutput(const QString& path, const std::function<void()>& write)
     }
 }
 
-void saveGraph(const TGraf& graph, const QString& path)
+void saveGraph(const TGraf& graph, const QString& path, const std::vector<bool>& placed)
 {
     const GraphFormat format = graphFormatOf(path);
-    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format); });
+    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format, placed); });
 }

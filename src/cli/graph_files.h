@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TGraf;
 
@@ -28,7 +29,8 @@ std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report = nullp
 ReadOptions fittedInto(bool fit, QSize surface, bool withoutNames = false);
 // Writes a graph in the format its name gives; an existing file is replaced only by a
 // complete one.
-void saveGraph(const TGraf& graph, const QString& path);
+// `placed` as writeGraph takes it.
+void saveGraph(const TGraf& graph, const QString& path, const std::vector<bool>& placed = {});
 // Runs `write`, which writes the file `path` through a SafeFileWriter it makes and commits, as
 // every output is written: a signal that ends the program takes effect only once the file
 // is complete or its temporary copy gone, and the refusal to create the file is said in

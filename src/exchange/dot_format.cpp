@@ -327,7 +327,7 @@ CollectedGraph readDot(const std::string& path)
     return DotReader(path).read(readWholeFile(path));
 }
 
-void writeDot(const TGraf& graph, const std::string& path)
+void writeDot(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, formatName, allowedInDot);
 
@@ -340,11 +340,14 @@ void writeDot(const TGraf& graph, const std::string& path)
         appendInteger(out, ++position);
         out += " [label=";
         appendDotLabel(out, v->Nazov);
-        out += ", pos=\"";
-        appendInteger(out, v->X);
-        out += ',';
-        appendInteger(out, -std::int64_t{v->Y});
-        out += "!\"];\n";
+        if (placed.empty() || placed[static_cast<std::size_t>(position - 1)]) {
+            out += ", pos=\"";
+            appendInteger(out, v->X);
+            out += ',';
+            appendInteger(out, -std::int64_t{v->Y});
+            out += "!\"";
+        }
+        out += "];\n";
         sink.flushIfLarge();
     }
     graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {

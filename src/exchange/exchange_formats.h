@@ -1,22 +1,24 @@
 #pragma once
 
 // The readers and writers of each exchange format; graph_exchange.h chooses among them. A reader
-// collects the file's graph; readGraph makes it (buildCollectedGraph).
+// collects the file's graph; readGraph makes it (buildCollectedGraph). A writer writes no
+// position for a vertex that `placed` (empty when all are) says has none.
 
 #include "exchange/exchange_support.h"
 #include "model/graph.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 CollectedGraph readDot(const std::string& path);
-void writeDot(const TGraf& graph, const std::string& path);
+void writeDot(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
 CollectedGraph readGraphML(const std::string& path);
-void writeGraphML(const TGraf& graph, const std::string& path);
+void writeGraphML(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
 CollectedGraph readGexf(const std::string& path);
-void writeGexf(const TGraf& graph, const std::string& path);
+void writeGexf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
 CollectedGraph readJson(const std::string& path);
-void writeJson(const TGraf& graph, const std::string& path);
+void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);

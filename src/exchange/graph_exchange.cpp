@@ -69,17 +69,18 @@ std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Re
     return buildCollectedGraph(collected, path, report, options);
 }
 
-void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format)
+void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
+                const std::vector<bool>& placed)
 {
     switch (format) {
     case GraphFormat::Dot:
-        return writeDot(graph, path);
+        return writeDot(graph, path, placed);
     case GraphFormat::GraphML:
-        return writeGraphML(graph, path);
+        return writeGraphML(graph, path, placed);
     case GraphFormat::Json:
-        return writeJson(graph, path);
+        return writeJson(graph, path, placed);
     case GraphFormat::Gexf:
-        return writeGexf(graph, path);
+        return writeGexf(graph, path, placed);
     case GraphFormat::Dat:
         break;
     }

@@ -77,4 +77,7 @@ std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format,
 // then rename; nothing half-written is left, an existing output is untouched on refusal).
 // Raises FileError/RangeError with a Slovak message (e.g. a name that is not valid UTF-8,
 // naming the vertex's position).
-void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format);
+// `placed` tells of each vertex whether it has a position (empty when all have one, as for
+// .dat, which needs them): a vertex without one is written without (see ReadReport::placed).
+void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
+                const std::vector<bool>& placed = {});

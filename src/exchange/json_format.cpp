@@ -79,7 +79,7 @@ CollectedGraph readJson(const std::string& path)
     return readNodeLinkJson(path);
 }
 
-void writeJson(const TGraf& graph, const std::string& path)
+void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, formatName, anyCharacter);
     const bool multigraph = hasParallelEdges(graph);
@@ -104,10 +104,12 @@ void writeJson(const TGraf& graph, const std::string& path)
         out.Int(++position);
         out.Key("name");
         out.String(v->Nazov.data(), static_cast<rapidjson::SizeType>(v->Nazov.size()));
-        out.Key("x");
-        out.Int(v->X);
-        out.Key("y");
-        out.Int(v->Y);
+        if (placed.empty() || placed[static_cast<std::size_t>(position - 1)]) {
+            out.Key("x");
+            out.Int(v->X);
+            out.Key("y");
+            out.Int(v->Y);
+        }
         out.EndObject();
         sink.flushIfLarge();
     }

@@ -60,6 +60,27 @@ TEST_F(CliTest, info_laysNothingOutAndCountsVerticesWithoutPosition)
     }
 }
 
+// preved to a format that carries positions lays nothing out: the vertex without one is
+// written without one (info counts it again); a .dat, which needs them, has it laid out.
+TEST_F(CliTest, convert_laysOutOnlyForADat)
+{
+    write(QStringLiteral("p.json"),
+          "{\"nodes\": [{\"id\": 0, \"name\": \"A\"}, {\"id\": 1, \"name\": \"B\", \"x\": "
+          "-7, \"y\": 9}], \"links\": [{\"source\": 0, \"target\": 1, \"weight\": 2}]}");
+    for (const char* out : {"out.graphml", "out.gexf", "out.dot", "out.json"}) {
+        const QString file = path(QString::fromLatin1(out));
+        const CliResult r = runCli({QStringLiteral("preved"), path("p.json"), file});
+        ASSERT_EQ(r.exitCode, 0) << out << r.err.toStdString();
+        const CliResult info = runCli({QStringLiteral("info"), file});
+        EXPECT_TRUE(info.out.contains("  Polohy vrcholov:    x od -7 do -7, y od 9 do 9\n"
+                                      "  Bez polohy:         1"))
+            << out << info.out.toStdString();
+    }
+    ASSERT_EQ(runCli({QStringLiteral("preved"), path("p.json"), path("out.dat")}).exitCode, 0);
+    const CliResult info = runCli({QStringLiteral("info"), path("out.dat")});
+    EXPECT_FALSE(info.out.contains("Bez polohy")) << info.out.toStdString();
+}
+
 // An undirected file's edge between two vertices becomes two; a loop stays one.
 TEST_F(CliTest, info_saysTheSourceWasUndirected)
 {
