@@ -70,6 +70,9 @@ std::string infoReport(const QString& path)
     if (s.x && s.unplaced > 0)
         out += label("Bez polohy:") + std::to_string(s.unplaced) +
                " (vypočítajú sa až pri kreslení)\n";
+    if (read.nestedVertices > 0)
+        out += label("Vnorené vrcholy:") + std::to_string(read.nestedVertices) +
+               " (zo skupín a vnorených grafov; každá skupina je tiež vrchol)\n";
     // A file whose edges all have a direction is read as it is and needs no line.
     if (read.undirectedEdges > 0 && read.directedEdges == 0)
         out += label("Orientácia:") +

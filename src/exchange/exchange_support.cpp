@@ -264,6 +264,7 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
         report->layoutEngine = engine;
         report->fittedUnitLayout = unitLayout;
         report->hyperedges = collected.hyperedges;
+        report->nestedVertices = collected.nestedVertices;
         report->leftGraphs = collected.leftGraphs;
         report->leftText = collected.leftText;
     }

@@ -50,6 +50,7 @@ struct CollectedGraph
     std::vector<bool> bothWays;      // of each edge, where edges differ in this; else empty
     std::int64_t roundedWeights = 0; // weights the file gave with a fraction, rounded
     std::int64_t hyperedges = 0;     // GraphML's edges of more than two ends, left out
+    std::int64_t nestedVertices = 0; // read from graphs nested in nodes (GraphML, GEXF)
     std::int64_t leftGraphs = 0;     // graphs after the first of a DOT file, left out
     bool leftText = false;           // text after them that is no graph, left out
 };

@@ -32,6 +32,7 @@ struct ReadReport
     // The file's positions were a layout in unit coordinates (fractions spanning less than 3
     // pixels), fitted into the default surface so that they do not merge.
     bool fittedUnitLayout = false;
+    std::int64_t nestedVertices = 0;  // vertices of graphs nested in nodes (groups, hierarchies)
     std::int64_t undirectedEdges = 0; // the file's edges without a direction: each became two
     std::int64_t directedEdges = 0;   // the file's edges with one
 };

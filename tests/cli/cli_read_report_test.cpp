@@ -81,6 +81,22 @@ TEST_F(CliTest, convert_laysOutOnlyForADat)
     EXPECT_FALSE(info.out.contains("Bez polohy")) << info.out.toStdString();
 }
 
+// info says how many vertices came from graphs nested in others.
+TEST_F(CliTest, info_countsNestedVertices)
+{
+    write(QStringLiteral("h.gexf"),
+          "<gexf version=\"1.2\"><graph defaultedgetype=\"directed\"><nodes>"
+          "<node id=\"a\"><nodes><node id=\"b\"/><node id=\"c\"/></nodes></node>"
+          "</nodes><edges><edge source=\"b\" target=\"c\"/></edges></graph></gexf>");
+    const CliResult r = runCli({QStringLiteral("info"), path("h.gexf")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("  Vrcholy:            3\n")) << r.out.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.out).contains(
+        QStringLiteral("  Vnorené vrcholy:    2 (zo skupín a vnorených grafov; každá skupina "
+                       "je tiež vrchol)\n")))
+        << r.out.toStdString();
+}
+
 // An undirected file's edge between two vertices becomes two; a loop stays one.
 TEST_F(CliTest, info_saysTheSourceWasUndirected)
 {
