@@ -3,17 +3,20 @@
 side by side, and prints the time and peak memory of each and the ratio.
 
 Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
+                                [--without-positions]
 
 The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
 one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
 random targets and weights 1 to 9) is written as .dat here and converted by rhk31-graf's own
-writers ("preved"). Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
+writers ("preved"); with --without-positions the vertices' x and y are then taken out of the
+files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
 alone (networkx.read_graphml, or networkx.node_link_graph of json.load), in a process of its
 own started by PYTHON (default: python3); both peaks are the process's maximum resident
 memory as /usr/bin/time reports it."""
 
 import argparse
 import os
+import re
 import random
 import struct
 import subprocess
@@ -80,23 +83,38 @@ def timed(command):
     return run.stdout, wall, cpu, peak
 
 
+def drop_positions(path, kind):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if kind == "graphml":
+        text = re.sub(r'<data key="[xy]">[^<]*</data>', "", text)
+    else:
+        text = re.sub(r',"x":-?\d+,"y":-?\d+', "", text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("rhk31_graf")
     parser.add_argument("--vertices", type=int, default=100_000)
     parser.add_argument("--edges", type=int, default=1_000_000)
     parser.add_argument("--python", default="python3")
+    parser.add_argument("--without-positions", action="store_true")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:
         dat = os.path.join(folder, "graph.dat")
         write_dat(dat, options.vertices, options.edges)
-        print(f"{options.vertices} vertices, {options.edges} edges")
+        without = ", without positions" if options.without_positions else ""
+        print(f"{options.vertices} vertices, {options.edges} edges{without}")
         print(f"{'format':8} {'file MB':>7} {'ours s':>7} {'cpu s':>6} {'peak MB':>7}"
               f" {'networkx s':>10} {'cpu s':>6} {'peak MB':>7} {'ratio':>6} {'cpu ratio':>9}")
         for kind in ("graphml", "json"):
             path = os.path.join(folder, "graph." + kind)
             subprocess.run([options.rhk31_graf, "preved", dat, path], check=True)
+            if options.without_positions:
+                drop_positions(path, kind)
             _, ours, ours_cpu, ours_peak = timed([options.rhk31_graf, "info", path])
             out, _, _, theirs_peak = timed([options.python, "-c", NETWORKX_READ, kind, path])
             seconds, cpu, nodes, links = out.split()

@@ -85,7 +85,8 @@ void algorithmCommand(const CommandLine& line)
     // The picture's format is known before the graph is read.
     if (!line.picture.isEmpty())
         checkPictureName(line.picture);
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
+    const std::unique_ptr<TGraf> graph = openGraph(
+        line.files[0], nullptr, fittedInto(line.fitPositions, line.surfaceSize, line.withoutNames));
     if (graph->PocetVrcholov == 0)
         throw FileError(
             toNativeText(QStringLiteral("Graf zo súboru „%1“ nemá žiadne vrcholy: algoritmus %2 "

@@ -85,14 +85,12 @@ constexpr std::size_t pngKeeps = LabelCache::defaultMaxPixelCount * 4;
 // doubling.
 constexpr std::size_t pdfKeeps = std::size_t{256} << 20;
 
-// The graph as the window would show it: fitted positions, the names hidden as the window
-// draws a square grid, the selection as it draws a click on the vertex.
+// The graph as the window would show it (its positions fitted as it was read): the names hidden as
+// the window draws a square grid, the selection as it draws a click on the vertex.
 void prepare(TGraf& graph, const CommandLine& line)
 {
     if (line.withoutNames)
         graph.ZobrazNazvy = false;
-    if (line.fitPositions)
-        PrisposobPolohy(graph, line.surfaceSize.width(), line.surfaceSize.height());
     if (!line.selectedVertex)
         return;
     const int n = *line.selectedVertex;
@@ -306,6 +304,7 @@ void drawCommand(const CommandLine& line)
 {
     // The picture's format is known before the graph is read.
     checkPictureName(line.files[1]);
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
+    const std::unique_ptr<TGraf> graph = openGraph(
+        line.files[0], nullptr, fittedInto(line.fitPositions, line.surfaceSize, line.withoutNames));
     drawPicture(*graph, line, line.files[1], TZvyraznenie{});
 }

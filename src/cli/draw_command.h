@@ -10,8 +10,8 @@ void drawCommand(const CommandLine& line);
 // .pdf.
 void checkPictureName(const QString& output);
 
-// The picture `output` of a graph read from line.files[0], prepared as nakresli prepares it
-// (fitted, without names, a vertex selected, as the line asks), with `highlight` drawn over
-// it.
+// The picture `output` of a graph read from line.files[0] (fitted while read when the line
+// asks: fittedInto), prepared as nakresli prepares it (without names, a vertex selected, as
+// the line asks), with `highlight` drawn over it.
 void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
                  const TZvyraznenie& highlight);

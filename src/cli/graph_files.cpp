@@ -9,7 +9,9 @@
 #include "platform/safe_file_writer.h"
 #include "qtplatform/file_system.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace {
@@ -24,6 +26,31 @@ void warnAboutReading(const QString& path, const ReadReport& report)
                            "s desatinnou časťou: %2.")
                 .arg(path)
                 .arg(report.roundedWeights)));
+    if (report.fittedUnitLayout)
+        warn(toNativeText(
+            QStringLiteral("polohy vrcholov v súbore „%1“ sú rozloženie v jednotkových "
+                           "súradniciach (desatinné čísla v rozpätí menšom ako 3 body); aby "
+                           "nesplynuli, prispôsobili sa ploche %2×%3.")
+                .arg(path)
+                .arg(sirkaPlochy)
+                .arg(vyskaPlochy)));
+    if (report.hyperedges > 0)
+        warn(toNativeText(
+            QStringLiteral("súbor „%1“ obsahuje hyperhrany (hrany s viac ako dvoma koncami), "
+                           "ktoré graf nedokáže zachytiť; vynechali sa: %2.")
+                .arg(path)
+                .arg(report.hyperedges)));
+    if (report.leftGraphs > 0)
+        warn(toNativeText(
+            QStringLiteral("súbor „%1“ obsahuje viac grafov; prečítal sa len prvý, ďalšie sa "
+                           "vynechali: %2.")
+                .arg(path)
+                .arg(report.leftGraphs)));
+    if (report.leftText)
+        warn(toNativeText(
+            QStringLiteral("za grafom v súbore „%1“ nasleduje text, ktorý nie je platný DOT; "
+                           "vynechal sa.")
+                .arg(path)));
     if (!report.layoutEngine.empty() && report.layoutEngine != usualEngine)
         warn(toNativeText(
             QStringLiteral("graf zo súboru „%1“ je veľký, a tak polohy jeho vrcholov "
@@ -73,7 +100,8 @@ GraphFormat graphFormatOf(const QString& path)
                          .arg(path, suffix, known)));
 }
 
-std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
+std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report,
+                                 const ReadOptions& options)
 {
     const GraphFormat format = graphFormatOf(path);
     ReadReport own;
@@ -84,7 +112,7 @@ std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
         // of what was read are steps within it.
         const ProgressScope reading(ProgressStep::Reading, QFileInfo(path).size(),
                                     toNativeText(path));
-        graph = readGraph(toNativePath(path), format, &done);
+        graph = readGraph(toNativePath(path), format, &done, options);
     } catch (const FileError& e) {
         // The file reader's refusal to open a file is English, as the window shows it.
         if (e.kind() != FileError::Kind::CannotOpen)
@@ -94,6 +122,22 @@ std::unique_ptr<TGraf> openGraph(const QString& path, ReadReport* report)
     }
     warnAboutReading(path, done);
     return graph;
+}
+
+ReadOptions fittedInto(bool fit, QSize surface, bool withoutNames)
+{
+    ReadOptions options;
+    if (!fit)
+        return options;
+    options.fitInto = std::pair(surface.width(), surface.height());
+    if (!withoutNames) {
+        // The box the canvases fill behind a name (paintText), in the font they write it in.
+        options.nameBox = [metrics = QFontMetrics(QApplication::font())](const std::string& name) {
+            return std::pair(metrics.horizontalAdvance(QString::fromStdString(name)),
+                             metrics.height());
+        };
+    }
+    return options;
 }
 
 // The file writer's refusal to create a file carries no Slovak text of its own; this
@@ -115,8 +159,8 @@ void writeOutput(const QString& path, const std::function<void()>& write)
     }
 }
 
-void saveGraph(const TGraf& graph, const QString& path)
+void saveGraph(const TGraf& graph, const QString& path, const std::vector<bool>& placed)
 {
     const GraphFormat format = graphFormatOf(path);
-    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format); });
+    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format, placed); });
 }

@@ -17,16 +17,20 @@ void widen(std::optional<GraphSummary::Range>& range, std::int32_t value)
 }
 } // namespace
 
-GraphSummary summarize(const TGraf& graph)
+GraphSummary summarize(const TGraf& graph, const std::vector<bool>& placed)
 {
     GraphSummary s;
     std::unordered_map<std::string, std::size_t> firstOfName; // name -> index in `named`
     std::vector<std::vector<std::int32_t>> named;
 
     for (TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        if (placed.empty() || placed[static_cast<std::size_t>(s.vertices)]) {
+            widen(s.x, v->X);
+            widen(s.y, v->Y);
+        } else {
+            ++s.unplaced;
+        }
         ++s.vertices;
-        widen(s.x, v->X);
-        widen(s.y, v->Y);
         const auto [it, added] = firstOfName.emplace(v->Nazov, named.size());
         if (added)
             named.emplace_back();

@@ -36,11 +36,13 @@ struct GraphSummary
     std::int64_t vertices = 0;
     std::int64_t edges = 0;
     std::optional<Range> weights; // none without edges
-    std::optional<Range> x;       // none without vertices
+    std::optional<Range> x;       // none without placed vertices
     std::optional<Range> y;
+    std::int64_t unplaced = 0;               // vertices without a position
     std::vector<RepeatedName> repeatedNames; // by first occurrence
     std::vector<SelfLoop> selfLoops;         // in the order of the edge lists
     std::vector<ParallelEdges> parallelEdges;
 };
 
-GraphSummary summarize(const TGraf& graph);
+// `placed` tells of each vertex whether it has a position; empty when all have one.
+GraphSummary summarize(const TGraf& graph, const std::vector<bool>& placed = {});

@@ -91,9 +91,9 @@ QString helpText()
                "Názov vrchola je jeho label, inak name, inak id (v DOT label, inak meno uzla);\n"
                "poloha x a y (DOT pos, GEXF viz:position, yEd stred y:Geometry); ohodnotenie\n"
                "weight (DOT weight, inak label), inak 1. Desatinné súradnice a ohodnotenia sa\n"
-               "zaokrúhlia, vrcholy bez polohy rozmiestni Graphviz a hrana neorientovaného "
-               "grafu\n"
-               "sa zmení na dve opačné. Podrobne v man rhk31-graf.\n"
+               "zaokrúhlia (rozloženie v jednotkových súradniciach sa prispôsobí ploche),\n"
+               "vrcholy bez polohy rozmiestni Graphviz pri kreslení a zápise do .dat a hrana\n"
+               "neorientovaného grafu sa zmení na dve opačné. Podrobne v man rhk31-graf.\n"
                "\n"
                "Voľby príkazov preved a nakresli:\n") +
            optionsOf(Group::ConvertAndDraw) + QStringLiteral("\nVoľby príkazu nakresli:\n") +

@@ -51,25 +51,40 @@ void appendList(std::string& out, const char* heading, const std::vector<Item>& 
 std::string infoReport(const QString& path)
 {
     ReadReport read;
-    const std::unique_ptr<TGraf> graph = openGraph(path, &read);
-    const GraphSummary s = summarize(*graph);
+    // A summary needs no picture: a layout would only be waited for (minutes for a large graph).
+    ReadOptions unplacedLeft;
+    unplacedLeft.layOut = false;
+    const std::unique_ptr<TGraf> graph = openGraph(path, &read, unplacedLeft);
+    const GraphSummary s = summarize(*graph, read.placed);
 
     std::string out = "Graf zo súboru „" + visibleText(toNativeText(path)) + "“\n";
     out += label("Vrcholy:") + std::to_string(s.vertices) + "\n";
     out += label("Hrany:") + std::to_string(s.edges) + "\n";
     out += label("Ohodnotenia hrán:") + (s.weights ? range(*s.weights) : "žiadne") + "\n";
-    out += label("Polohy vrcholov:") +
-           (s.x ? "x " + range(*s.x) + ", y " + range(*s.y) : std::string("žiadne")) + "\n";
-    if (read.computedPositions > 0)
-        out += label("Vypočítané polohy:") + std::to_string(read.computedPositions) +
-               (read.layoutEngine.empty()
-                    ? std::string()
-                    : " (rozmiestnil ich Graphviz, algoritmus " + read.layoutEngine + ")") +
-               "\n";
-    if (read.undirected)
+    out += label("Polohy vrcholov:");
+    if (s.vertices == 0)
+        out += "žiadne\n";
+    else if (!s.x)
+        out += "súbor ich nemá (vypočítajú sa až pri kreslení)\n";
+    else
+        out += "x " + range(*s.x) + ", y " + range(*s.y) + "\n";
+    if (s.x && s.unplaced > 0)
+        out += label("Bez polohy:") + std::to_string(s.unplaced) +
+               " (vypočítajú sa až pri kreslení)\n";
+    if (read.nestedVertices > 0)
+        out += label("Vnorené vrcholy:") + std::to_string(read.nestedVertices) +
+               " (zo skupín a vnorených grafov; každá skupina je tiež vrchol)\n";
+    // A file whose edges all have a direction is read as it is and needs no line.
+    if (read.undirectedEdges > 0 && read.directedEdges == 0)
         out += label("Orientácia:") +
                "neorientovaný súbor: každá hrana medzi dvoma rôznymi vrcholmi je tu dvakrát, "
                "v oboch smeroch\n";
+    else if (read.undirectedEdges > 0)
+        out += label("Orientácia:") + "zmiešaný súbor: hrany bez smeru " +
+               std::to_string(read.undirectedEdges) +
+               " (každá medzi dvoma rôznymi vrcholmi je tu dvakrát, v oboch smeroch), hrany so "
+               "smerom " +
+               std::to_string(read.directedEdges) + " (každá je tu raz)\n";
     appendList(out, "Opakované názvy:", s.repeatedNames, [](const GraphSummary::RepeatedName& r) {
         std::string text = printableName(r.name) + " má vrcholy";
         for (std::size_t i = 0; i < r.positions.size(); ++i)

@@ -16,10 +16,10 @@ std::vector<OptionDeclaration> declare()
     return {
         {Option::Fit, Group::ConvertAndDraw, option(QStringLiteral("prisposob")),
          QStringLiteral("presunie a zmenší polohy vrcholov do plochy (--rozmer alebo\n"
-                        "%1x%2) s okrajom %3 pixelov, so zachovaným pomerom strán")
+                        "%1x%2) so zachovaným pomerom strán a s okrajom, v ktorom sa\n"
+                        "zmestí kruh aj názov každého vrchola")
              .arg(sirkaPlochy)
-             .arg(vyskaPlochy)
-             .arg(polomerVrchola)},
+             .arg(vyskaPlochy)},
         {Option::Size, Group::Draw, option(QStringLiteral("rozmer"), QStringLiteral("ŠxV")),
          QStringLiteral("veľkosť kresliacej plochy v pixeloch (predvolená %1x%2);\n"
                         "pri preved len s --prisposob")

@@ -25,10 +25,13 @@
 namespace {
 void convertCommand(const CommandLine& line)
 {
-    const std::unique_ptr<TGraf> graph = openGraph(line.files[0]);
-    if (line.fitPositions)
-        PrisposobPolohy(*graph, line.surfaceSize.width(), line.surfaceSize.height());
-    saveGraph(*graph, line.files[1]);
+    // Only a .dat needs every position, and a fit needs them all: every other format writes
+    // a vertex without one as it came, and waits for no layout.
+    ReadOptions options = fittedInto(line.fitPositions, line.surfaceSize);
+    options.layOut = line.fitPositions || graphFormatOf(line.files[1]) == GraphFormat::Dat;
+    ReadReport read;
+    const std::unique_ptr<TGraf> graph = openGraph(line.files[0], &read, options);
+    saveGraph(*graph, line.files[1], read.placed);
 }
 
 } // namespace

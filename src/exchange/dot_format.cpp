@@ -13,6 +13,7 @@
 #include <graphviz/cgraph.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <vector>
@@ -52,7 +53,9 @@ void appendDotLabel(std::string& out, const std::string& name)
     out += '"';
 }
 
-// cgraph's parser, its messages caught; what it leaves behind is cleared at the end.
+// cgraph's parser, its messages caught; what it leaves behind is cleared at the end. The first
+// graph of the text is kept; the graphs after it are parsed only to be counted, so that the
+// user hears of them (Graphviz's programs draw each).
 class CgraphRead
 {
 public:
@@ -61,7 +64,28 @@ public:
         // Graphviz's programs name a node by its id unless it has a label (gvContext sets the
         // same default).
         agattr(nullptr, AGNODE, const_cast<char*>("label"), const_cast<char*>("\\N"));
-        graph = agmemread(content.c_str());
+        // Read through a stream, as Graphviz's programs read a file of several graphs: one
+        // agread a graph, the lexer going on where the last one ended.
+        FILE* stream = content.empty()
+                           ? nullptr
+                           : fmemopen(const_cast<char*>(content.data()), content.size(), "r");
+        if (stream != nullptr) {
+            // The lexer counts lines on from the last file; this one's start at 1.
+            agreadline(1);
+            graph = agread(stream, nullptr);
+            failed = graph == nullptr || messages.anyError();
+            while (!failed) {
+                Agraph_t* later = agread(stream, nullptr);
+                if (later == nullptr)
+                    break;
+                agclose(later);
+                ++laterGraphs;
+            }
+            // Text after the graphs that is none, as Graphviz's programs, which draw what
+            // came before it.
+            laterFault = !failed && messages.anyError();
+            std::fclose(stream);
+        }
         aaglex_destroy();
     }
     ~CgraphRead()
@@ -74,6 +98,9 @@ public:
 
     GraphvizMessages messages;
     Agraph_t* graph = nullptr;
+    bool failed = true;           // the first graph was not read whole
+    std::int64_t laterGraphs = 0; // read after the first and left out
+    bool laterFault = false;      // text after them that is no graph, left out
 };
 
 // cgraph's complaint in words: a syntax error by its line, anything else after a sentence
@@ -156,10 +183,13 @@ public:
             throw fault("obsahuje nulový bajt (na pozícii " + std::to_string(nul + 1) + ").");
         const CgraphRead read(content);
         // On some faults (a nesting too deep for its parser) cgraph returns the part it read.
-        if (read.graph == nullptr || read.messages.anyError())
+        if (read.failed)
             throw fault(refusal(read.messages.text()));
         content = std::string(); // the graph is as large as its text
-        return collect(read.graph);
+        CollectedGraph collected = collect(read.graph);
+        collected.leftGraphs = read.laterGraphs;
+        collected.leftText = read.laterFault;
+        return collected;
     }
 
 private:
@@ -235,8 +265,7 @@ private:
     // pos="x,y", "x,y!" or "x,y,z" in points with y upwards: turned within the layout's box
     // when the graph gives one, else only y negated (our writer's own frame); nullopt when
     // unset.
-    std::optional<std::pair<std::int32_t, std::int32_t>> position(Agnode_t* node,
-                                                                  std::int32_t number) const
+    std::optional<std::pair<double, double>> position(Agnode_t* node, std::int32_t number) const
     {
         const char* pos = attribute(node, pos_);
         if (pos == nullptr || *pos == '\0')
@@ -260,8 +289,8 @@ private:
         const double x = box_ ? values[0] - box_->left : values[0];
         const double y = box_ ? box_->top - values[1] : -values[1];
         return std::pair{
-            roundedCoordinate(path_, formatName, x, "súradnica x vrchola " + vertex(node, number)),
-            roundedCoordinate(path_, formatName, y, "súradnica y vrchola " + vertex(node, number))};
+            checkedCoordinate(path_, formatName, x, "súradnica x vrchola " + vertex(node, number)),
+            checkedCoordinate(path_, formatName, y, "súradnica y vrchola " + vertex(node, number))};
     }
 
     // The weight attribute when it is a number, else the label when it is one, else 1: a
@@ -293,13 +322,12 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readDot(const std::string& path, ReadReport* report)
+CollectedGraph readDot(const std::string& path)
 {
-    CollectedGraph collected = DotReader(path).read(readWholeFile(path));
-    return buildCollectedGraph(collected, path, report);
+    return DotReader(path).read(readWholeFile(path));
 }
 
-void writeDot(const TGraf& graph, const std::string& path)
+void writeDot(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, formatName, allowedInDot);
 
@@ -312,11 +340,14 @@ void writeDot(const TGraf& graph, const std::string& path)
         appendInteger(out, ++position);
         out += " [label=";
         appendDotLabel(out, v->Nazov);
-        out += ", pos=\"";
-        appendInteger(out, v->X);
-        out += ',';
-        appendInteger(out, -std::int64_t{v->Y});
-        out += "!\"];\n";
+        if (placed.empty() || placed[static_cast<std::size_t>(position - 1)]) {
+            out += ", pos=\"";
+            appendInteger(out, v->X);
+            out += ',';
+            appendInteger(out, -std::int64_t{v->Y});
+            out += "!\"";
+        }
+        out += "];\n";
         sink.flushIfLarge();
     }
     graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {

@@ -1,22 +1,24 @@
 #pragma once
 
-// The readers and writers of each exchange format; graph_exchange.h chooses among them.
+// The readers and writers of each exchange format; graph_exchange.h chooses among them. A reader
+// collects the file's graph; readGraph makes it (buildCollectedGraph). A writer writes no
+// position for a vertex that `placed` (empty when all are) says has none.
 
+#include "exchange/exchange_support.h"
 #include "model/graph.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
-struct ReadReport;
+CollectedGraph readDot(const std::string& path);
+void writeDot(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
-std::unique_ptr<TGraf> readDot(const std::string& path, ReadReport* report);
-void writeDot(const TGraf& graph, const std::string& path);
+CollectedGraph readGraphML(const std::string& path);
+void writeGraphML(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, ReadReport* report);
-void writeGraphML(const TGraf& graph, const std::string& path);
+CollectedGraph readGexf(const std::string& path);
+void writeGexf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
-std::unique_ptr<TGraf> readGexf(const std::string& path, ReadReport* report);
-void writeGexf(const TGraf& graph, const std::string& path);
-
-std::unique_ptr<TGraf> readJson(const std::string& path, ReadReport* report);
-void writeJson(const TGraf& graph, const std::string& path);
+CollectedGraph readJson(const std::string& path);
+void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);

@@ -9,17 +9,63 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace {
-// The shortest decimal text that reads back as `value`.
+// The coordinates of the vertices `placed` (all when it is empty) fitted into `box` as
+// VlozDoPlochy fits points.
+void fitPlaced(CollectedGraph& collected, const std::vector<bool>& placed,
+               const TPlochaStredov& box)
+{
+    std::vector<double> points;
+    for (std::size_t i = 0; i < collected.names.size(); ++i) {
+        if (placed.empty() || placed[i])
+            points.insert(points.end(),
+                          {collected.coordinates[2 * i], collected.coordinates[2 * i + 1]});
+    }
+    VlozDoPlochy(points, box);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < collected.names.size(); ++i) {
+        if (placed.empty() || placed[i]) {
+            collected.coordinates[2 * i] = points[next++];
+            collected.coordinates[2 * i + 1] = points[next++];
+        }
+    }
+}
+
+// Whether the placed vertices are a layout in unit coordinates, as networkx saves its layouts
+// (x and y within [0, 1] or [-1, 1]): positions with fractions, at least two of them apart,
+// spanning less than 3 pixels either way. Rounded, they would merge into a few points all
+// drawn over one another.
+bool isUnitLayout(const CollectedGraph& collected)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double minX = infinity, maxX = -infinity, minY = infinity, maxY = -infinity;
+    bool fraction = false;
+    for (std::size_t i = 0; i < collected.names.size(); ++i) {
+        if (!collected.placed[i])
+            continue;
+        const double x = collected.coordinates[2 * i], y = collected.coordinates[2 * i + 1];
+        fraction = fraction || x != std::floor(x) || y != std::floor(y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    // networkx's layouts span 2 at most; a drawing's positions that close would not be drawn.
+    constexpr double unitSpan = 3;
+    return fraction && (maxX > minX || maxY > minY) && maxX - minX < unitSpan &&
+           maxY - minY < unitSpan;
+}
+} // namespace
+
 std::string shortestDecimal(double value)
 {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     return std::string(digits, result.ptr);
 }
-} // namespace
 
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault)
 {
@@ -120,6 +166,13 @@ std::int32_t roundedCoordinate(const std::string& path, const char* format, doub
     return static_cast<std::int32_t>(rounded);
 }
 
+double checkedCoordinate(const std::string& path, const char* format, double value,
+                         const std::string& what)
+{
+    roundedCoordinate(path, format, value, what);
+    return value;
+}
+
 std::int32_t roundedWeight(const std::string& path, const char* format, double value,
                            const std::string& what, CollectedGraph& collected)
 {
@@ -157,30 +210,72 @@ void checkNames(const TGraf& graph, const std::string& path, const char* format,
         checkName(path, format, ++position, v->Nazov, allowed);
 }
 
-std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
-                                           ReadReport* report)
+FitMargins::FitMargins(const ReadOptions& options) : options_(options) {}
+
+void FitMargins::add(const std::string& name)
 {
-    const auto unplaced = static_cast<std::int64_t>(
+    if (!options_.nameBox)
+        return;
+    const auto [width, height] = options_.nameBox(name);
+    width_ = std::max(width_, width);
+    height_ = std::max(height_, height);
+}
+
+TOkraje FitMargins::margins() const
+{
+    return options_.nameBox ? OkrajeSNazvom(width_, height_) : okrajeKruhu;
+}
+
+std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
+                                           ReadReport* report, const ReadOptions& options)
+{
+    const auto without = static_cast<std::int64_t>(
         std::count(collected.placed.begin(), collected.placed.end(), false));
+    const bool layOut = without > 0 && options.layOut;
+    // A unit layout goes into the default surface, where vertices laid out around it join it;
+    // a fit asked for does the same from the same values, at the size asked.
+    const bool unitLayout = !options.fitInto && isUnitLayout(collected);
+    if (unitLayout)
+        fitPlaced(collected, collected.placed, PlochaStredov(sirkaPlochy, vyskaPlochy));
     std::string engine;
-    if (unplaced > 0)
+    if (report != nullptr && without > 0 && !layOut)
+        report->placed = collected.placed;
+    if (layOut)
         engine = layOutUnplaced(collected, path);
+    if (options.fitInto) {
+        FitMargins margins(options);
+        for (const std::string& name : collected.names)
+            margins.add(name);
+        fitPlaced(
+            collected, layOut ? std::vector<bool>() : collected.placed,
+            PlochaStredov(options.fitInto->first, options.fitInto->second, margins.margins()));
+    }
     if (report != nullptr) {
-        report->undirected = collected.bothWays.empty()
-                                 ? collected.undirected
-                                 : std::find(collected.bothWays.begin(), collected.bothWays.end(),
-                                             true) != collected.bothWays.end();
+        const auto edges = static_cast<std::int64_t>(collected.edges.size());
+        report->undirectedEdges =
+            collected.bothWays.empty()
+                ? (collected.undirected ? edges : 0)
+                : static_cast<std::int64_t>(
+                      std::count(collected.bothWays.begin(), collected.bothWays.end(), true));
+        report->directedEdges = edges - report->undirectedEdges;
+        report->undirected = report->undirectedEdges > 0;
         report->roundedWeights = collected.roundedWeights;
-        report->computedPositions = unplaced;
+        report->computedPositions = layOut ? without : 0;
         report->layoutEngine = engine;
+        report->fittedUnitLayout = unitLayout;
+        report->hyperedges = collected.hyperedges;
+        report->nestedVertices = collected.nestedVertices;
+        report->leftGraphs = collected.leftGraphs;
+        report->leftText = collected.leftText;
     }
 
     // A graph the drawing could not draw would fail at every picture of it, as the .dat
     // file's reading refuses it.
     auto graph = std::make_unique<TGraf>(nullptr);
     for (std::size_t i = 0; i < collected.names.size(); ++i) {
-        const std::int32_t x = collected.coordinates[2 * i];
-        const std::int32_t y = collected.coordinates[2 * i + 1];
+        // Checked while read, or fitted into a surface: within 32 bits.
+        const auto x = static_cast<std::int32_t>(std::llround(collected.coordinates[2 * i]));
+        const auto y = static_cast<std::int32_t>(std::llround(collected.coordinates[2 * i + 1]));
         OverKreslitelnost(path, static_cast<std::int64_t>(i) + 1, x, y);
         graph->PridajVrchol(std::move(collected.names[i]), x, y);
     }

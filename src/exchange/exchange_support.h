@@ -4,6 +4,7 @@
 // positions of the vertices and the reading of a whole file.
 
 #include "model/graph.h"
+#include "model/graph_fitting.h"
 #include "platform/text_sink.h"
 #include "platform/utf8.h"
 
@@ -40,21 +41,45 @@ struct CollectedGraph
         std::int32_t weight;
     };
     std::vector<std::string> names;
-    std::vector<std::int32_t> coordinates; // x and y of each vertex in turn (0 where unplaced)
-    std::vector<bool> placed;              // of each vertex: whether the file gave its position
+    // x and y of each vertex in turn as the file gives them, fractions kept until the graph is
+    // made (0 where unplaced)
+    std::vector<double> coordinates;
+    std::vector<bool> placed; // of each vertex: whether the file gave its position
     std::vector<Edge> edges;
     bool undirected = false;         // each edge stands for both directions
     std::vector<bool> bothWays;      // of each edge, where edges differ in this; else empty
     std::int64_t roundedWeights = 0; // weights the file gave with a fraction, rounded
+    std::int64_t hyperedges = 0;     // GraphML's edges of more than two ends, left out
+    std::int64_t nestedVertices = 0; // read from graphs nested in nodes (GraphML, GEXF)
+    std::int64_t leftGraphs = 0;     // graphs after the first of a DOT file, left out
+    bool leftText = false;           // text after them that is no graph, left out
 };
 
 // Makes the graph collected, without a canvas: vertices without a position are laid out
-// around those with one (see graph_layout.h), a vertex the drawing could not draw is refused
-// as the .dat file refuses it, and each edge going both ways becomes two opposite edges of its
-// weight (a loop stays one). What was done goes to `report` when given.
+// around those with one (see graph_layout.h) unless `options` leaves them, a layout in unit
+// coordinates is fitted into the default surface, all is fitted as `options` asks, a vertex the
+// drawing could not draw is refused as the .dat file refuses it, and each edge going both ways
+// becomes two opposite edges of its weight (a loop stays one). What was done goes to `report` when
+// given.
 struct ReadReport;
+struct ReadOptions;
+
+// The margins a fit keeps around each vertex: its circle, and its name when the options
+// measure names (ReadOptions::nameBox); the names are given one by one.
+class FitMargins
+{
+public:
+    explicit FitMargins(const ReadOptions& options);
+    void add(const std::string& name);
+    TOkraje margins() const;
+
+private:
+    const ReadOptions& options_;
+    std::int32_t width_ = 0, height_ = 0;
+};
+
 std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std::string& path,
-                                           ReadReport* report);
+                                           ReadReport* report, const ReadOptions& options);
 
 // Any code point: the format carries every character (the name must still be UTF-8).
 inline bool anyCharacter(char32_t)
@@ -76,6 +101,9 @@ struct ParsedNumber
 };
 std::optional<ParsedNumber> parseNumber(std::string_view text);
 
+// The shortest decimal text that reads back as `value`.
+std::string shortestDecimal(double value);
+
 // A number of a file being read as a 32-bit integer, or a FileError naming `what`.
 std::int32_t toInt32(const std::string& path, const char* format, std::int64_t value,
                      const std::string& what);
@@ -84,6 +112,11 @@ std::int32_t toInt32(const std::string& path, const char* format, std::int64_t v
 // from zero); a FileError naming `what` when it is outside 32 bits.
 std::int32_t roundedCoordinate(const std::string& path, const char* format, double value,
                                const std::string& what);
+
+// A coordinate as read, unrounded; a FileError naming `what` when its rounded value is
+// outside 32 bits (as roundedCoordinate).
+double checkedCoordinate(const std::string& path, const char* format, double value,
+                         const std::string& what);
 
 // A weight as read rounded like a coordinate; one with a fraction is counted in
 // `collected.roundedWeights`.

@@ -2,7 +2,8 @@
 // is its label, else its id; its position viz:position's x and y, the y turned (GEXF's axis
 // points up, ours down; fractions rounded), else none (it is laid out). An edge's weight is
 // its weight (rounded), else 1; an edge of type "undirected" or "mutual", or of such a graph's
-// defaultedgetype (undirected when not given, as GEXF has it), goes both ways.
+// defaultedgetype (undirected when not given, as GEXF has it), goes both ways. Nodes within a
+// node (a hierarchy) are vertices, the outer node too.
 
 #include "exchange/exchange_formats.h"
 #include "exchange/xml_graph_reader.h"
@@ -33,7 +34,11 @@ private:
             return;
         }
         if (nodeDepth_ != 0) {
-            // Only the node's own position: a node inside it (a hierarchy) is skipped.
+            if (name == "node") {
+                startNode(attributes);
+                return;
+            }
+            // Only the node's own position.
             if (name == "position" && depth_ == nodeDepth_ + 1 && !at_)
                 readPosition(attributes);
             return;
@@ -55,6 +60,8 @@ private:
         if (depth_ == nodeDepth_) {
             nodeDepth_ = 0;
             addVertex(std::move(name_), at_);
+        } else if (!outerNodes_.empty() && depth_ == outerNodes_.back()) {
+            outerNodes_.pop_back(); // made a vertex when its first inner node began
         }
         --depth_;
     }
@@ -63,6 +70,14 @@ private:
 
     void startNode(const Attributes& attributes)
     {
+        // A node inside another (a hierarchy, as Gephi groups them) makes the outer one a
+        // vertex with what it said before it; both are read.
+        if (nodeDepth_ != 0) {
+            addVertex(std::move(name_), at_);
+            outerNodes_.push_back(nodeDepth_);
+        }
+        if (!outerNodes_.empty())
+            ++graph_.nestedVertices;
         line_ = line();
         const char* id = attributes.find("id");
         addId(id, line_);
@@ -96,16 +111,17 @@ private:
     }
 
     int depth_ = 0;
-    int nodeDepth_ = 0; // of the node being read, 0 outside one
+    int nodeDepth_ = 0;           // of the node being read, 0 outside one
+    std::vector<int> outerNodes_; // depths of the nodes whose inner nodes are being read
     bool graphSeen_ = false;
     bool undirected_ = true; // the edge default of the graph being read
     std::int64_t line_ = 0;  // of the node being read
     std::string name_;
-    std::optional<std::pair<std::int32_t, std::int32_t>> at_;
+    std::optional<std::pair<double, double>> at_;
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGexf(const std::string& path, ReadReport* report)
+CollectedGraph readGexf(const std::string& path)
 {
-    return GexfReader(path).read(report);
+    return GexfReader(path).read();
 }

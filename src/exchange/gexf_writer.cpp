@@ -7,7 +7,7 @@
 #include "exchange/exchange_support.h"
 #include "platform/xml_writing.h"
 
-void writeGexf(const TGraf& graph, const std::string& path)
+void writeGexf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, "GEXF", allowedInXml);
 
@@ -24,11 +24,16 @@ void writeGexf(const TGraf& graph, const std::string& path)
         appendInteger(out, ++position);
         out += "\" label=\"";
         appendXmlAttribute(out, v->Nazov);
-        out += "\"><viz:position x=\"";
-        appendInteger(out, v->X);
-        out += "\" y=\"";
-        appendInteger(out, -static_cast<std::int64_t>(v->Y));
-        out += "\" z=\"0\"/></node>\n";
+        out += '"';
+        if (!placed.empty() && !placed[static_cast<std::size_t>(position - 1)]) {
+            out += "/>\n";
+        } else {
+            out += "><viz:position x=\"";
+            appendInteger(out, v->X);
+            out += "\" y=\"";
+            appendInteger(out, -static_cast<std::int64_t>(v->Y));
+            out += "\" z=\"0\"/></node>\n";
+        }
         sink.flushIfLarge();
     }
     out += "    </nodes>\n    <edges>\n";

@@ -1,6 +1,7 @@
 #include "exchange/graph_exchange.h"
 
 #include "exchange/exchange_formats.h"
+#include "exchange/exchange_support.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,34 +31,56 @@ std::optional<GraphFormat> formatFromFileName(const std::string& path)
     return std::nullopt;
 }
 
-std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, ReadReport* report)
+namespace {
+CollectedGraph collectGraph(const std::string& path, GraphFormat format)
 {
     switch (format) {
     case GraphFormat::Dot:
-        return readDot(path, report);
+        return readDot(path);
     case GraphFormat::GraphML:
-        return readGraphML(path, report);
+        return readGraphML(path);
     case GraphFormat::Json:
-        return readJson(path, report);
+        return readJson(path);
     case GraphFormat::Gexf:
-        return readGexf(path, report);
+        return readGexf(path);
     case GraphFormat::Dat:
         break;
     }
-    return TGraf::Precitaj(path);
+    return {};
+}
+} // namespace
+
+std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, ReadReport* report,
+                                 const ReadOptions& options)
+{
+    if (format == GraphFormat::Dat) {
+        // The file's positions are whole numbers: fitting the graph is exact.
+        std::unique_ptr<TGraf> graph = TGraf::Precitaj(path);
+        if (options.fitInto) {
+            FitMargins margins(options);
+            for (const TVrchol* v = graph->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi))
+                margins.add(v->Nazov);
+            PrisposobPolohy(*graph, options.fitInto->first, options.fitInto->second,
+                            margins.margins());
+        }
+        return graph;
+    }
+    CollectedGraph collected = collectGraph(path, format);
+    return buildCollectedGraph(collected, path, report, options);
 }
 
-void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format)
+void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
+                const std::vector<bool>& placed)
 {
     switch (format) {
     case GraphFormat::Dot:
-        return writeDot(graph, path);
+        return writeDot(graph, path, placed);
     case GraphFormat::GraphML:
-        return writeGraphML(graph, path);
+        return writeGraphML(graph, path, placed);
     case GraphFormat::Json:
-        return writeJson(graph, path);
+        return writeJson(graph, path, placed);
     case GraphFormat::Gexf:
-        return writeGexf(graph, path);
+        return writeGexf(graph, path, placed);
     case GraphFormat::Dat:
         break;
     }

@@ -105,9 +105,8 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
         nodes[i] = agnode(graph, const_cast<char*>(std::to_string(i).c_str()), 1);
         if (pinned && collected.placed[i]) {
             // Graphviz's y grows upwards, the surface's downwards.
-            const std::string place =
-                std::to_string(collected.coordinates[2 * i]) + "," +
-                std::to_string(-static_cast<std::int64_t>(collected.coordinates[2 * i + 1]));
+            const std::string place = shortestDecimal(collected.coordinates[2 * i]) + "," +
+                                      shortestDecimal(-collected.coordinates[2 * i + 1]);
             agxset(nodes[i], pos, const_cast<char*>(place.c_str()));
             agxset(nodes[i], pin, const_cast<char*>("true"));
         }
@@ -142,9 +141,8 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     for (std::size_t i = 0; i < count; ++i) {
         if (collected.placed[i])
             continue;
-        collected.coordinates[2 * i] = static_cast<std::int32_t>(std::lround(points[2 * i]));
-        collected.coordinates[2 * i + 1] =
-            static_cast<std::int32_t>(std::lround(points[2 * i + 1]));
+        collected.coordinates[2 * i] = points[2 * i];
+        collected.coordinates[2 * i + 1] = points[2 * i + 1];
         collected.placed[i] = true;
     }
     return engine;

@@ -6,7 +6,8 @@
 // when the graph's edgedefault is "undirected" and the edge does not say directed="true", or
 // when it says directed="false". y is taken as written: Gephi's export points its y axis up,
 // but nothing in the file tells Gephi's from networkx's, igraph's or yEd's, whose y points
-// down as ours does.
+// down as ours does. A node holding a graph (yEd's group node, a nested graph) is a vertex, and
+// the graph's nodes and edges are read as the outer graph's; a graph inside an edge is not.
 
 #include "exchange/exchange_formats.h"
 #include "exchange/xml_graph_reader.h"
@@ -80,7 +81,9 @@ private:
             startInside(name, attributes);
             return;
         }
-        if (name == "node")
+        if (name == "hyperedge")
+            ++graph_.hyperedges;
+        else if (name == "node")
             startNode(attributes);
         else if (name == "edge")
             startEdge(attributes);
@@ -106,6 +109,10 @@ private:
             endDefault();
         else if (depth_ == open_[KeyElement])
             endKey();
+        else if (!graphs_.empty() && depth_ == graphs_.back().depth) {
+            undirected_ = graphs_.back().outerUndirected;
+            graphs_.pop_back();
+        }
         --depth_;
     }
 
@@ -124,6 +131,7 @@ private:
 
     void startGraph(const Attributes& attributes)
     {
+        graphs_.push_back({depth_, undirected_});
         const char* edgedefault = attributes.find("edgedefault");
         undirected_ = edgedefault != nullptr && std::strcmp(edgedefault, "undirected") == 0;
         if (!graphSeen_)
@@ -163,6 +171,8 @@ private:
 
     void startNode(const Attributes& attributes)
     {
+        if (graphs_.size() > 1)
+            ++graph_.nestedVertices;
         line_ = line();
         const char* id = attributes.find("id");
         addId(id, line_);
@@ -190,9 +200,18 @@ private:
         openAt(EdgeElement);
     }
 
-    // An element inside a node or an edge: its data, and yEd's drawing of a node.
+    // An element inside a node or an edge: its data, and yEd's drawing of a node, or a graph
+    // nested in the node.
     void startInside(std::string_view name, const Attributes& attributes)
     {
+        // A node holding a graph (yEd's group node, a nested graph) is a vertex as drawn, with
+        // what it said before its graph; the graph's nodes and edges are read as any.
+        if (name == "graph" && open_[NodeElement] != 0 && open_[DataElement] == 0 &&
+            depth_ == open_[NodeElement] + 1) {
+            endNode();
+            startGraph(attributes);
+            return;
+        }
         if (depth_ == std::max(open_[NodeElement], open_[EdgeElement]) + 1 && name == "data") {
             const char* key = attributes.find("key");
             dataRole_ = Role::Other;
@@ -226,7 +245,7 @@ private:
                                             ", ktorá");
         }
         for (int axis = 0; axis < 2; ++axis)
-            centre_[axis] = rounded(box[axis] + box[axis + 2] / 2,
+            centre_[axis] = checked(box[axis] + box[axis + 2] / 2,
                                     vertexName(line_) + " má súradnicu " + names[axis] + ", ktorá");
     }
 
@@ -267,7 +286,7 @@ private:
             name = id_;
         const std::string* x = values_.find(Role::X);
         const std::string* y = values_.find(Role::Y);
-        std::optional<std::pair<std::int32_t, std::int32_t>> at;
+        std::optional<std::pair<double, double>> at;
         if (x != nullptr || y != nullptr) {
             if (x == nullptr || y == nullptr)
                 throw fault(vertexName(line_) + " nemá súradnicu „" + (x == nullptr ? "x" : "y") +
@@ -301,13 +320,20 @@ private:
     Values nodeDefaults_, edgeDefaults_;
     bool graphSeen_ = false;
     bool undirected_ = false; // the edge default of the graph being read
+    // The graphs open, the outermost first: where each is, and the edge default around it.
+    struct OpenGraph
+    {
+        int depth;
+        bool outerUndirected;
+    };
+    std::vector<OpenGraph> graphs_;
 
     std::int64_t line_ = 0; // of the node or edge being read
     Values values_;
     Role dataRole_ = Role::Other;
     std::string id_;
     bool geometry_ = false;
-    std::array<std::int32_t, 2> centre_{};
+    std::array<double, 2> centre_{};
     bool yedLabel_ = false;
     std::string yedName_;
     std::string source_, target_;
@@ -315,7 +341,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TGraf> readGraphML(const std::string& path, ReadReport* report)
+CollectedGraph readGraphML(const std::string& path)
 {
-    return GraphMLReader(path).read(report);
+    return GraphMLReader(path).read();
 }

@@ -6,7 +6,7 @@
 #include "exchange/exchange_support.h"
 #include "platform/xml_writing.h"
 
-void writeGraphML(const TGraf& graph, const std::string& path)
+void writeGraphML(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, "GraphML", allowedInXml);
 
@@ -28,11 +28,15 @@ void writeGraphML(const TGraf& graph, const std::string& path)
         appendInteger(out, ++position);
         out += "\"><data key=\"name\">";
         appendXmlText(out, v->Nazov);
-        out += "</data><data key=\"x\">";
-        appendInteger(out, v->X);
-        out += "</data><data key=\"y\">";
-        appendInteger(out, v->Y);
-        out += "</data></node>\n";
+        out += "</data>";
+        if (placed.empty() || placed[static_cast<std::size_t>(position - 1)]) {
+            out += "<data key=\"x\">";
+            appendInteger(out, v->X);
+            out += "</data><data key=\"y\">";
+            appendInteger(out, v->Y);
+            out += "</data>";
+        }
+        out += "</node>\n";
         sink.flushIfLarge();
     }
     graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {

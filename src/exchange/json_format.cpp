@@ -1,6 +1,8 @@
 // networkx's node-link JSON. Written by rapidjson::Writer, without blanks: {"directed",
 // "multigraph", "graph", "nodes": [{"id", "name", "x", "y"}], "links": [{"source", "target",
-// "weight"(, "key")}]}. Node ids are the positions, so they never collide whatever the names;
+// "weight"(, "key")}], "edges": [the same]}. The edges are written twice because networkx's
+// node_link_graph looks for "links" up to 3.3 and for "edges" from 3.6 on: each reads its own
+// with its default call. Node ids are the positions, so they never collide whatever the names;
 // a "key" numbers parallel edges as networkx does. Read: see json_reader.h.
 
 #include "exchange/exchange_formats.h"
@@ -41,15 +43,43 @@ bool hasParallelEdges(const TGraf& graph)
     return false;
 }
 
+// The edges as the array `key`.
+void writeEdges(const TGraf& graph, const char* key, bool multigraph,
+                rapidjson::Writer<SinkStream>& out, TextSink& sink)
+{
+    out.Key(key);
+    out.StartArray();
+    std::unordered_map<std::int32_t, std::int32_t> keys; // of the current source's edges
+    std::int32_t keysSource = 0;
+    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+        out.StartObject();
+        out.Key("source");
+        out.Int(source);
+        out.Key("target");
+        out.Int(target);
+        out.Key("weight");
+        out.Int(weight);
+        if (multigraph) {
+            if (source != keysSource) {
+                keys.clear();
+                keysSource = source;
+            }
+            out.Key("key");
+            out.Int(keys[target]++);
+        }
+        out.EndObject();
+        sink.flushIfLarge();
+    });
+    out.EndArray();
+}
 } // namespace
 
-std::unique_ptr<TGraf> readJson(const std::string& path, ReadReport* report)
+CollectedGraph readJson(const std::string& path)
 {
-    CollectedGraph graph = readNodeLinkJson(path);
-    return buildCollectedGraph(graph, path, report);
+    return readNodeLinkJson(path);
 }
 
-void writeJson(const TGraf& graph, const std::string& path)
+void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed)
 {
     checkNames(graph, path, formatName, anyCharacter);
     const bool multigraph = hasParallelEdges(graph);
@@ -74,38 +104,18 @@ void writeJson(const TGraf& graph, const std::string& path)
         out.Int(++position);
         out.Key("name");
         out.String(v->Nazov.data(), static_cast<rapidjson::SizeType>(v->Nazov.size()));
-        out.Key("x");
-        out.Int(v->X);
-        out.Key("y");
-        out.Int(v->Y);
+        if (placed.empty() || placed[static_cast<std::size_t>(position - 1)]) {
+            out.Key("x");
+            out.Int(v->X);
+            out.Key("y");
+            out.Int(v->Y);
+        }
         out.EndObject();
         sink.flushIfLarge();
     }
     out.EndArray();
-    out.Key("links");
-    out.StartArray();
-    std::unordered_map<std::int32_t, std::int32_t> keys; // of the current source's edges
-    std::int32_t keysSource = 0;
-    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
-        out.StartObject();
-        out.Key("source");
-        out.Int(source);
-        out.Key("target");
-        out.Int(target);
-        out.Key("weight");
-        out.Int(weight);
-        if (multigraph) {
-            if (source != keysSource) {
-                keys.clear();
-                keysSource = source;
-            }
-            out.Key("key");
-            out.Int(keys[target]++);
-        }
-        out.EndObject();
-        sink.flushIfLarge();
-    });
-    out.EndArray();
+    for (const char* list : {"links", "edges"})
+        writeEdges(graph, list, multigraph, out, sink);
     out.EndObject();
     sink.text += '\n';
     sink.commit();

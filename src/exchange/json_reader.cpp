@@ -133,8 +133,12 @@ public:
     // After the parse: the graph, or FileError.
     CollectedGraph finish()
     {
+        // networkx refuses a file without its lists too; read as edgeless, another of its
+        // shapes would lose every edge without a word.
         if (!nodesSeen_)
-            throw fault("chýba pole vrcholov „nodes“.");
+            throw fault("chýba pole vrcholov „nodes“" + whatWasFound() + ".");
+        if (!links_.seen && !edgesList_.seen)
+            throw fault("chýba pole hrán „links“ (ani „edges“)" + whatWasFound() + ".");
         // A list lies wholly before the vertices (all its edges wait) or wholly after them.
         for (EdgeList* list : {&links_, &edgesList_}) {
             std::int64_t number = 0;
@@ -189,9 +193,11 @@ public:
         checkSurrogates(text, length);
         if (capturing())
             return writer_.Key(text, length);
-        if (depth_ == 1)
+        if (depth_ == 1) {
             rootKey_.assign(text, length);
-        else if (inElement())
+            if (rootKeys_.size() < shownKeys)
+                rootKeys_.push_back(rootKey_);
+        } else if (inElement())
             element_.members.push_back({std::string(text, length), Member::Other, {}});
         return true;
     }
@@ -286,6 +292,10 @@ private:
             if (list.seen)
                 throw fault(std::string("pole hrán „") + list.key + "“ je v súbore dvakrát.");
             list.seen = true;
+            // "links" is read when both are given; "edges" after it (our own files give both,
+            // for networkx old and new) is skipped unread.
+            if (&list == &edgesList_ && links_.seen)
+                return;
             // Room for about as many edges as the rest of the file can hold (an edge takes 24
             // bytes or more); the pages past the last edge are never touched.
             list.edges.reserve((content_.size() - stream_.Tell()) / 24);
@@ -295,6 +305,33 @@ private:
                 throw fault("hodnota „directed“ nie je true ani false.");
             directed_ = text == "true";
         }
+    }
+
+    // The root object's keys, and the shape they are of when networkx writes it: a node-link
+    // file is expected, and the user is told what else was given.
+    std::string whatWasFound() const
+    {
+        if (rootKeys_.empty())
+            return {};
+        std::string keys;
+        bool adjacency = false, elements = false, children = false;
+        for (const std::string& key : rootKeys_) {
+            keys += (keys.empty() ? "„" : ", „") + key + "“";
+            adjacency = adjacency || key == "adjacency";
+            elements = elements || key == "elements";
+            children = children || key == "children";
+        }
+        std::string shape;
+        if (adjacency)
+            shape = "tvar adjacency_data z networkx";
+        else if (elements)
+            shape = "tvar cytoscape_data";
+        else if (children)
+            shape = "tvar tree_data z networkx";
+        return ": hlavný objekt má kľúče " + keys +
+               (shape.empty() ? std::string() : " (" + shape + ")") +
+               ", súbor node-link (networkx node_link_data) má pole vrcholov „nodes“ a pole "
+               "hrán „links“ alebo „edges“";
     }
 
     FileError notAnObject() const
@@ -337,10 +374,10 @@ private:
         if ((x == nullptr) != (y == nullptr))
             throw fault(vertex + " má len jednu súradnicu („" + (x == nullptr ? "y" : "x") +
                         "“), poloha potrebuje obe.");
-        std::int32_t at[2] = {0, 0};
+        double at[2] = {0, 0};
         for (int i = 0; x != nullptr && i < 2; ++i) {
             const std::string what = vertex + " má súradnicu " + "xy"[i] + ", ktorá";
-            at[i] = roundedCoordinate(path_, formatName, number(i == 0 ? *x : *y, what), what);
+            at[i] = checkedCoordinate(path_, formatName, number(i == 0 ? *x : *y, what), what);
         }
         graph_.coordinates.insert(graph_.coordinates.end(), at, at + 2);
         graph_.placed.push_back(x != nullptr);
@@ -391,6 +428,8 @@ private:
     rapidjson::StringBuffer captured_;
     rapidjson::Writer<rapidjson::StringBuffer> writer_;
     bool nodesSeen_ = false;
+    static constexpr std::size_t shownKeys = 8;
+    std::vector<std::string> rootKeys_; // the first shownKeys keys of the root object
     bool directed_ = true;
     EdgeList links_{"links"};
     EdgeList edgesList_{"edges"};

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-std::unique_ptr<TGraf> XmlGraphReader::read(ReadReport* report)
+CollectedGraph XmlGraphReader::read()
 {
     parseXmlFile(path_, format_, *this);
     // Edges may name vertices declared after them.
@@ -20,7 +20,7 @@ std::unique_ptr<TGraf> XmlGraphReader::read(ReadReport* report)
     if (std::any_of(bothWays_.begin(), bothWays_.end(),
                     [&](bool both) { return both != graph_.undirected; }))
         graph_.bothWays = std::move(bothWays_);
-    return buildCollectedGraph(graph_, path_, report);
+    return std::move(graph_);
 }
 
 std::string XmlGraphReader::vertexName(std::int64_t line) const
@@ -49,8 +49,7 @@ void XmlGraphReader::addId(const char* id, std::int64_t line)
                     "“ ako niektorý vrchol pred ním.");
 }
 
-void XmlGraphReader::addVertex(std::string name,
-                               std::optional<std::pair<std::int32_t, std::int32_t>> at)
+void XmlGraphReader::addVertex(std::string name, std::optional<std::pair<double, double>> at)
 {
     graph_.names.push_back(std::move(name));
     graph_.coordinates.push_back(at ? at->first : 0);
@@ -77,8 +76,8 @@ void XmlGraphReader::addEdge(const char* source, const char* target, std::int32_
     bothWays_.push_back(bothWays);
 }
 
-std::int32_t XmlGraphReader::number(std::string_view text, const std::string& what, bool turned,
-                                    bool isWeight)
+double XmlGraphReader::number(std::string_view text, const std::string& what, bool turned,
+                              bool isWeight)
 {
     const ParsedNumber parsed = read(text, what);
     // A whole number keeps its digits for the message (a double would round them);
@@ -87,7 +86,7 @@ std::int32_t XmlGraphReader::number(std::string_view text, const std::string& wh
         return toInt32(path_, format_, turned ? -*parsed.integer : *parsed.integer, what);
     const double value = turned ? -parsed.value : parsed.value;
     return isWeight ? roundedWeight(path_, format_, value, what, graph_)
-                    : roundedCoordinate(path_, format_, value, what);
+                    : checkedCoordinate(path_, format_, value, what);
 }
 
 ParsedNumber XmlGraphReader::read(std::string_view text, const std::string& what) const

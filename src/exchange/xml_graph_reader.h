@@ -23,8 +23,8 @@ public:
     {
     }
 
-    // Parses the file and makes the graph (see buildCollectedGraph).
-    std::unique_ptr<TGraf> read(ReadReport* report);
+    // Parses the file and collects its graph.
+    CollectedGraph read();
 
 protected:
     FileError fault(const std::string& what) const { return malformedFile(path_, format_, what); }
@@ -37,29 +37,31 @@ protected:
     // Takes the id of the vertex read next; refuses an id taken or missing.
     void addId(const char* id, std::int64_t line);
     // Adds the vertex whose id was taken last: placed at (x, y), or unplaced.
-    void addVertex(std::string name, std::optional<std::pair<std::int32_t, std::int32_t>> at);
+    void addVertex(std::string name, std::optional<std::pair<double, double>> at);
     // Adds an edge between the vertices of these ids; `bothWays` when it has no direction.
     void addEdge(const char* source, const char* target, std::int32_t weight, bool bothWays,
                  std::int64_t line);
 
-    // A number of the file: an integer, or a decimal rounded to the nearest integer. Refused
-    // when it is not a number or outside 32 bits; `what` is the subject of the message ("vrchol
-    // 1 (riadok 2) má súradnicu x, ktorá"), `turned` negates it (an axis pointing up).
-    // `what` makes that subject only when the message is needed: files have millions of numbers.
+    // A coordinate of the file: an integer, or a decimal kept unrounded. Refused when it is
+    // not a number or its rounded value is outside 32 bits; `what` is the subject of the
+    // message ("vrchol 1 (riadok 2) má súradnicu x, ktorá"), `turned` negates it (an axis
+    // pointing up). `what` makes that subject only when the message is needed: files have
+    // millions of numbers.
     template <class Subject>
-    std::int32_t coordinate(std::string_view text, const Subject& what, bool turned = false)
+    double coordinate(std::string_view text, const Subject& what, bool turned = false)
     {
         if (const auto plain = plainInteger(text, turned))
             return *plain;
         return number(text, what(), turned, false);
     }
-    // The same for a weight; a rounded one is counted.
+    // The same for a weight, rounded to the nearest integer; a rounded one is counted.
     template <class Subject>
     std::int32_t weight(std::string_view text, const Subject& what)
     {
         if (const auto plain = plainInteger(text, false))
             return *plain;
-        return number(text, what(), false, true);
+        // A rounded weight within 32 bits: exact in the double.
+        return static_cast<std::int32_t>(number(text, what(), false, true));
     }
 
     // A decimal number of the file (see parseNumber), or a refusal naming `what`.
@@ -67,17 +69,17 @@ protected:
     {
         return read(text, what).value;
     }
-    // A position computed from the file's numbers, rounded (see roundedCoordinate).
-    std::int32_t rounded(double value, const std::string& what) const
+    // A position computed from the file's numbers, unrounded (see checkedCoordinate).
+    double checked(double value, const std::string& what) const
     {
-        return roundedCoordinate(path_, format_, value, what);
+        return checkedCoordinate(path_, format_, value, what);
     }
 
     CollectedGraph graph_;
 
 private:
     static std::string edgeName(std::size_t index, std::int64_t line);
-    std::int32_t number(std::string_view text, const std::string& what, bool turned, bool isWeight);
+    double number(std::string_view text, const std::string& what, bool turned, bool isWeight);
     // The number in `text` (blanks around it allowed), or a refusal naming `what`.
     ParsedNumber read(std::string_view text, const std::string& what) const;
     // The value of a plain 32-bit integer (blanks around it allowed), negated when `turned`;

@@ -1,4 +1,5 @@
 #include "model/graph.h"
+#include "model/graph_fitting.h"
 
 #include "platform/checked_math.h"
 #include "platform/progress.h"
@@ -52,6 +53,14 @@ void kresliVrchol(Canvas& platno, const TVrchol& v, TColor vypln, bool nazov)
     }
 }
 } // namespace
+
+TOkraje OkrajeSNazvom(std::int32_t ASirka, std::int32_t AVyska)
+{
+    // The name's box runs from nazovVlavo left of the centre to its width past that point.
+    return {std::max(polomerVrchola, nazovVlavo), std::max(polomerVrchola, nazovHore),
+            std::max<std::int32_t>(polomerVrchola, ASirka - nazovVlavo),
+            std::max<std::int32_t>(polomerVrchola, AVyska - nazovHore)};
+}
 
 void TGraf::kresliHranuSTextom(const TVrchol& z, const THrana& e, const std::string& text)
 {

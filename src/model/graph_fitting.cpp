@@ -1,25 +1,33 @@
+#include "model/graph_fitting.h"
+
 #include "model/graph.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH)
+TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH, const TOkraje& AOkraje)
 {
-    auto os = [](std::int32_t dlzka, double& prvy, double& rozsah) {
-        const std::int64_t posledny = std::int64_t{dlzka} - 1 - polomerVrchola;
-        if (posledny < polomerVrchola) {
+    auto os = [](std::int32_t dlzka, std::int32_t pred, std::int32_t za, double& prvy,
+                 double& rozsah) {
+        const std::int64_t posledny = std::int64_t{dlzka} - 1 - za;
+        if (posledny < pred) {
             prvy = (std::int64_t{dlzka} - 1) / 2.0;
             rozsah = 0;
         } else {
-            prvy = polomerVrchola;
-            rozsah = static_cast<double>(posledny - polomerVrchola);
+            prvy = pred;
+            rozsah = static_cast<double>(posledny - pred);
         }
     };
     TPlochaStredov plocha{};
-    os(AW, plocha.Vlavo, plocha.Sirka);
-    os(AH, plocha.Hore, plocha.Vyska);
+    os(AW, AOkraje.Vlavo, AOkraje.Vpravo, plocha.Vlavo, plocha.Sirka);
+    os(AH, AOkraje.Hore, AOkraje.Dole, plocha.Hore, plocha.Vyska);
     return plocha;
+}
+
+TPlochaStredov PlochaStredov(std::int32_t AW, std::int32_t AH)
+{
+    return PlochaStredov(AW, AH, okrajeKruhu);
 }
 
 void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha)
@@ -49,13 +57,18 @@ void VlozDoPlochy(std::vector<double>& ABody, const TPlochaStredov& APlocha)
 
 void PrisposobPolohy(TGraf& AGraf, std::int32_t AW, std::int32_t AH)
 {
+    PrisposobPolohy(AGraf, AW, AH, okrajeKruhu);
+}
+
+void PrisposobPolohy(TGraf& AGraf, std::int32_t AW, std::int32_t AH, const TOkraje& AOkraje)
+{
     // 32-bit positions and their differences are exact in a double.
     std::vector<double> body;
     for (const TVrchol* v = AGraf.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
         body.push_back(v->X);
         body.push_back(v->Y);
     }
-    VlozDoPlochy(body, PlochaStredov(AW, AH));
+    VlozDoPlochy(body, PlochaStredov(AW, AH, AOkraje));
     std::size_t i = 0;
     for (TVrchol* v = AGraf.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi), i += 2) {
         // Within the surface, so within 32 bits.

@@ -85,7 +85,9 @@ TEST_F(CliTest, onATerminal_layoutTurnsASpinner_inALineThatFits)
     const QString name = QString(60, u'a') + QStringLiteral("\x1b[31mgraf.dot");
     write(name, slowLayoutDot());
     constexpr int columns = 70;
-    const CliResult r = runCliOnTerminal({QStringLiteral("info"), path(name)}, columns);
+    // info lays nothing out; a .dat needs every position.
+    const CliResult r =
+        runCliOnTerminal({QStringLiteral("preved"), path(name), path("out.dat")}, columns);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const TerminalText terminal = takeApart(r.err);
 

@@ -302,7 +302,8 @@ const DamagedDot damaged[] = {
     {"SyntaxInSubgraph", "digraph { subgraph s { a -> -> } }"},
     {"UnclosedString", "digraph { a [label=\"x }"},
     {"UnclosedHtml", "digraph { a [label=<x }"},
-    // Like Graphviz's library, the reader reads the file's first graph; what follows is dropped.
+    // Like Graphviz's programs, the reader reads the file's first graph; what follows is
+    // counted (left_out_test.cpp).
     {"TwoGraphs", "digraph { a } digraph { b } digraph { c }", false},
     {"TextAfterTheGraph", "digraph { a } {{{", false},
 };

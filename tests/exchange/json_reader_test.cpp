@@ -16,7 +16,11 @@ struct JsonCase
     const char* label;
     std::string content;
     SampleGraph graph;
-    ReadReport report;
+    struct
+    {
+        bool undirected = false;
+        std::int64_t roundedWeights = 0;
+    } report;
 };
 
 void PrintTo(const JsonCase& c, std::ostream* out)
@@ -39,7 +43,7 @@ TEST_P(JsonRead, readsTheGraph)
     EXPECT_EQ(report.computedPositions, 0);
 }
 
-std::string nodes(const std::string& list, const std::string& rest = "")
+std::string nodes(const std::string& list, const std::string& rest = R"(, "links": [])")
 {
     return R"({"directed": true, "nodes": [)" + list + "]" + rest + "}";
 }
@@ -120,13 +124,13 @@ const JsonCase cases[] = {
            R"(, "links": [{"source": 0, "target": 1, "weight": 2.5}, {"source": 1, "target": 0,)"
            R"( "weight": -0.7}, {"source": 1, "target": 1, "weight": 4.0}])"),
      {{"0", 2, -3, {{2, 3}}}, {"1", 100, 0, {{1, -1}, {2, 4}}}},
-     {false, 2, 0, ""}},
+     {false, 2}},
     {"Undirected",
      R"({"directed": false, "nodes": [)" + ab +
          R"(], "links": [{"source": 0, "target": 1, "weight": 4}, {"source": 1, "target": 1}]})",
      {{"0", 1, 2, {{2, 4}}}, {"1", 3, 4, {{1, 4}, {2, 1}}}},
-     {true, 0, 0, ""}},
-    {"NoEdges", R"({"nodes": []})", {}, {}},
+     {true, 0}},
+    {"NoEdges", R"({"nodes": [], "links": []})", {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, JsonRead, ::testing::ValuesIn(cases),

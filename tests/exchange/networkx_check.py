@@ -25,16 +25,23 @@ def expected_graph(path):
 
 
 def read(kind, path):
+    """The graphs networkx reads of the file: for JSON one per way of calling node_link_graph
+    that a user of networkx 2.8 to 3.6 meets."""
     if kind == "graphml":
-        return networkx.read_graphml(path)
+        return [("read_graphml", networkx.read_graphml(path))]
     if kind == "gexf":
-        return networkx.read_gexf(path)
+        return [("read_gexf", networkx.read_gexf(path))]
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
-    # networkx 3.4 and later name the list "edges" unless told; older ones know only "links".
-    if "edges" in inspect.signature(networkx.node_link_graph).parameters:
-        return networkx.node_link_graph(data, edges="links")
-    return networkx.node_link_graph(data)
+    # networkx up to 3.3 reads "links" unless told (link=...); 3.4 and later take edges=...,
+    # whose default became "edges" in 3.6. Every one of these calls must find the graph.
+    parameters = inspect.signature(networkx.node_link_graph).parameters
+    name = "edges" if "edges" in parameters else "link"
+    return [
+        ("node_link_graph(data)", networkx.node_link_graph(data)),
+        (f'{name}="links"', networkx.node_link_graph(data, **{name: "links"})),
+        (f'{name}="edges"', networkx.node_link_graph(data, **{name: "edges"})),
+    ]
 
 
 def integral(value):
@@ -49,10 +56,7 @@ def gexf_as_graphml(data):
     return {"name": data.get("label", ""), "x": x, "y": -y if type(y) is int else y}
 
 
-def main():
-    kind, path, expected_path = sys.argv[1:4]
-    vertices, edges = expected_graph(expected_path)
-    graph = read(kind, path)
+def problems_of(kind, graph, vertices, edges):
     problems = []
     if not graph.is_directed():
         problems.append("graph is not directed")
@@ -78,6 +82,15 @@ def main():
         problems.append(f"edges differ:\n  found    {found_edges}\n  expected {sorted(edges)}")
     if graph.is_multigraph() != (len(set((s, t) for s, t, _ in edges)) < len(edges)):
         problems.append(f"multigraph is {graph.is_multigraph()}")
+    return problems
+
+
+def main():
+    kind, path, expected_path = sys.argv[1:4]
+    vertices, edges = expected_graph(expected_path)
+    problems = []
+    for call, graph in read(kind, path):
+        problems += [f"{call}: {p}" for p in problems_of(kind, graph, vertices, edges)]
     print("\n".join(problems))
     return 1 if problems else 0
 

@@ -124,6 +124,10 @@ const ReadCase readCases[] = {
     {"JsonNotObject", GraphFormat::Json, "json", "[]",
      "JSON: hlavná hodnota nie je objekt s vrcholmi („nodes“) a hranami („links“)."},
     {"JsonNoNodes", GraphFormat::Json, "json", "{}", "JSON: chýba pole vrcholov „nodes“."},
+    {"JsonNoEdges", GraphFormat::Json, "json", R"({"nodes": [], "graph": {}})",
+     "JSON: chýba pole hrán „links“ (ani „edges“): hlavný objekt má kľúče „nodes“, „graph“, "
+     "súbor node-link (networkx node_link_data) má pole vrcholov „nodes“ a pole hrán „links“ "
+     "alebo „edges“."},
     {"JsonNodesTwice", GraphFormat::Json, "json", R"({"nodes": [], "nodes": []})",
      "JSON: pole vrcholov „nodes“ je v súbore dvakrát."},
     {"JsonEdgesNotArray", GraphFormat::Json, "json", R"({"nodes": [], "edges": {}})",
@@ -300,8 +304,9 @@ TEST_P(UndrawableRefusal, beyondTheDrawingsBoundIsRefusedAtTheBoundItReads)
 }
 
 const UndrawableCase undrawableCases[] = {
-    {"Json", GraphFormat::Json, "json", R"({"nodes": [{"id": 1, "x": 1073741823, "y": 0}]})",
-     R"({"nodes": [{"id": 1, "x": 1073741824, "y": 0}]})"},
+    {"Json", GraphFormat::Json, "json",
+     R"({"nodes": [{"id": 1, "x": 1073741823, "y": 0}], "links": []})",
+     R"({"nodes": [{"id": 1, "x": 1073741824, "y": 0}], "links": []})"},
     {"GraphML", GraphFormat::GraphML, "graphml",
      graphmlHead + R"(<node id="a"><data key="d0">1073741823</data><data key="d1">0</data>)" +
          "</node></graph></graphml>",

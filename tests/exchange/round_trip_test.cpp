@@ -94,4 +94,28 @@ TEST_F(ReadDat, damagedFileGivesTheWindowsMessage)
         EXPECT_EQ(e.what(), expected);
     }
 }
+// A vertex without a position, read without laying it out, is written without one: each
+// format read again has the same vertices placed, at the same places, and lays out nothing.
+TEST_F(TempFolderTest, verticesWithoutPositionStayWithoutOneInEveryExchangeFormat)
+{
+    const std::string text = R"({"nodes": [{"id": 0, "name": "a", "x": 5, "y": -6}, {"id": 1,)"
+                             R"( "name": "b"}, {"id": 2, "name": "c", "x": 70, "y": 8}], "links":)"
+                             R"( [{"source": 1, "target": 0, "weight": 3}]})";
+    const std::string start = zapis("start.json", Bytes(text.begin(), text.end()));
+    ReadOptions left;
+    left.layOut = false;
+    ReadReport first;
+    const auto graph = readGraph(start, GraphFormat::Json, &first, left);
+    ASSERT_EQ(first.placed, (std::vector<bool>{true, false, true}));
+    for (const FormatCase& f : formats) {
+        if (f.format == GraphFormat::Dat)
+            continue;
+        const std::string middle = cesta(std::string("middle.") + f.extension);
+        writeGraph(*graph, middle, f.format, first.placed);
+        ReadReport again;
+        const SampleGraph back = describe(*readGraph(middle, f.format, &again, left));
+        EXPECT_EQ(again.placed, first.placed) << f.extension;
+        EXPECT_EQ(back, describe(*graph)) << f.extension;
+    }
+}
 } // namespace

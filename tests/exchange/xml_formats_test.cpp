@@ -168,11 +168,12 @@ const ReadCase readCases[] = {
      "attr.name=\"y\"/><g:graph><g:node id=\"a\"><g:data key=\"x\">1</g:data><g:data "
      "key=\"y\">2</g:data></g:node></g:graph></g:graphml>",
      {{"a", 1, 2, {}}}},
-    {"GraphMLNestedGraphsSkipped",
+    // A graph in a node is read (nested_graphs_test.cpp); one in an edge is not.
+    {"GraphMLGraphInANodeReadInAnEdgeSkipped",
      GraphFormat::GraphML,
      graphml(node("a", "<graph>" + node("inner") + "</graph>") +
              R"(<edge source="a" target="a"><graph>)" + node("b") + "</graph></edge>"),
-     {{"a", 1, 2, {{1, 1}}}}},
+     {{"a", 1, 2, {{1, 1}}}, {"inner", 1, 2, {}}}},
     {"GraphMLEveryEdgeDirectedInAnUndirectedGraph",
      GraphFormat::GraphML,
      graphml(node("a") + node("b") + R"(<edge source="a" target="b" directed="true"/>)",

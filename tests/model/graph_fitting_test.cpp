@@ -1,4 +1,5 @@
 #include "model/graph.h"
+#include "model/graph_fitting.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,27 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"surfaceSmallerThanMargins", {{0, 0}, {100, 50}}, 5, 1, {{2, 0}, {2, 0}}}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return param.param.what; });
 
+// A name is written from 35 left of the centre and 26 above it: the box keeps room for that,
+// and right of the centre for the widest name's rest; a short name needs only the circle.
+TEST(FitWithNames, boxKeepsEveryNameOnTheSurface)
+{
+    struct Case
+    {
+        std::int32_t nameWidth, nameHeight, width, height;
+        double left, top, boxWidth, boxHeight;
+    };
+    const Case cases[] = {
+        {100, 16, 706, 493, 35, 26, 706 - 1 - 65 - 35, 493 - 1 - 10 - 26},
+        {20, 40, 706, 493, 35, 26, 706 - 1 - 10 - 35, 493 - 1 - 14 - 26},
+        {300, 16, 300, 200, 149.5, 26, 0, 200 - 1 - 10 - 26}, // too narrow: the middle
+    };
+    for (const Case& c : cases) {
+        const TPlochaStredov box =
+            PlochaStredov(c.width, c.height, OkrajeSNazvom(c.nameWidth, c.nameHeight));
+        EXPECT_EQ(box.Vlavo, c.left) << c.nameWidth;
+        EXPECT_EQ(box.Hore, c.top) << c.nameWidth;
+        EXPECT_EQ(box.Sirka, c.boxWidth) << c.nameWidth;
+        EXPECT_EQ(box.Vyska, c.boxHeight) << c.nameWidth;
+    }
+}
 } // namespace
