@@ -157,7 +157,7 @@ void draw(Highlight& h, const AlgorithmRun&, const Components& r)
     for (std::size_t c = 0; c < r.strong.size(); ++c) {
         for (const std::int32_t v : r.strong[c]) {
             h.color(v, componentColors[c % std::size(componentColors)]);
-            h.label(v, "K" + std::to_string(c + 1));
+            h.label(v, std::string(1, 'K').append(std::to_string(c + 1)));
         }
     }
 }
