@@ -48,16 +48,21 @@ TEST_F(CliTest, fileLargerThanTheUsersLimit_isRefusedWithAMessage)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("g.dat")});
 }
 
-// Once the picture is in place, Ctrl+C changes nothing: the run ends 0 with the picture whole.
+// Once the picture is in place, Ctrl+C changes nothing: the run prints its result and ends 0
+// with the picture whole. The result is longer than a pipe holds and nobody reads it until
+// the end, so the program is sure to be still running, after the picture, when the
+// interrupt comes.
 TEST_F(CliTest, interruptAfterTheOutputIsInPlace_endsZero)
 {
-    write(QStringLiteral("g.dat"), worked37);
+    saveLargeGraph(path(QStringLiteral("g.dat")));
     const QString output = path(QStringLiteral("g.png"));
-    const CliResult r =
-        runCliInterrupted({QStringLiteral("nakresli"), path(QStringLiteral("g.dat")), output},
-                          [&](const QStringList&) { return QFileInfo::exists(output); });
+    const CliResult r = runCliInterrupted(
+        {QStringLiteral("spusti"), QStringLiteral("do-sirky"), path(QStringLiteral("g.dat")),
+         QStringLiteral("--od"), QStringLiteral("1"), QStringLiteral("--obrazok"), output},
+        [&](const QStringList&) { return QFileInfo::exists(output); });
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    // The result's last line: it was printed whole.
+    EXPECT_TRUE(r.out.contains("Navštívených vrcholov:")) << r.out.right(200).toStdString();
     EXPECT_FALSE(QImage(output).isNull());
 }
 } // namespace
