@@ -15,8 +15,6 @@ python3). Peaks are the process's maximum resident memory as /usr/bin/time repor
 
 import argparse
 import os
-import random
-import struct
 import subprocess
 import sys
 import tempfile
@@ -67,22 +65,6 @@ elif algorithm == "tok":
 """
 
 
-def write_acyclic_dat(path, vertices, edges):
-    """As write_dat, every edge from a vertex to a later one."""
-    rng = random.Random(31)
-    with open(path, "wb") as out:
-        out.write(struct.pack("<i", vertices))
-        for i in range(1, vertices + 1):
-            name = b"Vrchol%d" % i
-            out.write(struct.pack("<B", len(name)) + name)
-            out.write(struct.pack("<ii", rng.randint(10, 590), rng.randint(10, 590)))
-        pack = struct.Struct("<iii").pack
-        sources = sorted(rng.randint(1, vertices - 1) for _ in range(edges))
-        out.write(
-            b"".join(pack(s, rng.randint(s + 1, vertices), rng.randint(1, 9)) for s in sources)
-        )
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("rhk31_graf")
@@ -95,16 +77,16 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
 
-        def made(name, write, vertices, edges):
+        def made(name, acyclic, vertices, edges):
             dat = os.path.join(folder, name + ".dat")
             json_file = os.path.join(folder, name + ".json")
-            write(dat, vertices, edges)
+            write_dat(dat, vertices, edges, acyclic)
             subprocess.run([args.rhk31_graf, "preved", dat, json_file], check=True)
             return json_file
 
-        large = made("large", write_dat, args.vertices, args.edges)
-        acyclic = made("acyclic", write_acyclic_dat, args.vertices, args.edges)
-        flow = made("flow", write_dat, args.flow_vertices, args.flow_edges)
+        large = made("large", False, args.vertices, args.edges)
+        acyclic = made("acyclic", True, args.vertices, args.edges)
+        flow = made("flow", False, args.flow_vertices, args.flow_edges)
         script = os.path.join(folder, "networkx_run.py")
         with open(script, "w", encoding="utf-8") as f:
             f.write(NETWORKX_RUN)

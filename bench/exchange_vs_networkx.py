@@ -44,7 +44,8 @@ print(seconds, cpu, graph.number_of_nodes(), graph.number_of_edges())
 """
 
 
-def write_dat(path, vertices, edges):
+def write_dat(path, vertices, edges, acyclic=False):
+    """Random targets, weights 1 to 9; acyclic: every edge from a vertex to a later one."""
     rng = random.Random(31)
     with open(path, "wb") as out:
         out.write(struct.pack("<i", vertices))
@@ -53,12 +54,15 @@ def write_dat(path, vertices, edges):
             out.write(struct.pack("<B", len(name)) + name)
             out.write(struct.pack("<ii", rng.randint(10, 590), rng.randint(10, 590)))
         pack = struct.Struct("<iii").pack
-        out.write(
-            b"".join(
-                pack(k * vertices // edges + 1, rng.randint(1, vertices), rng.randint(1, 9))
+        if acyclic:
+            sources = sorted(rng.randint(1, vertices - 1) for _ in range(edges))
+            triples = ((s, rng.randint(s + 1, vertices), rng.randint(1, 9)) for s in sources)
+        else:
+            triples = (
+                (k * vertices // edges + 1, rng.randint(1, vertices), rng.randint(1, 9))
                 for k in range(edges)
             )
-        )
+        out.write(b"".join(pack(*t) for t in triples))
 
 
 def timed(command):

@@ -19,3 +19,13 @@ std::span<const AlgorithmEdge> AlgorithmGraph::outEdges(std::int32_t v) const
     const auto last = static_cast<std::size_t>(firstEdge(v + 1));
     return std::span<const AlgorithmEdge>(edges_).subspan(first, last - first);
 }
+
+std::int32_t AlgorithmGraph::lightestEdge(std::int32_t u, std::int32_t v) const
+{
+    std::int32_t best = -1;
+    for (std::int32_t e = firstEdge(u); e < firstEdge(u + 1); ++e) {
+        if (edge(e).target == v && (best < 0 || edge(e).weight < edge(best).weight))
+            best = e;
+    }
+    return best;
+}

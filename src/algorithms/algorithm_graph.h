@@ -44,6 +44,9 @@ public:
     // The numbers of vertex v's outgoing edges: from firstEdge(v) up to firstEdge(v + 1).
     std::int32_t firstEdge(std::int32_t v) const { return firstEdge_[static_cast<std::size_t>(v)]; }
     std::span<const AlgorithmEdge> outEdges(std::int32_t v) const;
+    // The number of the lightest edge u->v (the earlier of equal ones), the one a shortest
+    // path or a cycle takes; -1 when there is none.
+    std::int32_t lightestEdge(std::int32_t u, std::int32_t v) const;
 
 private:
     std::vector<AlgorithmEdge> edges_;

@@ -5,22 +5,16 @@
 #include "cli/draw_command.h"
 #include "cli/exit_codes.h"
 #include "cli/graph_files.h"
-#include "cli/printable_name.h"
 #include "cli/vertex_choice.h"
 #include "qtplatform/file_system.h"
 
 namespace {
-std::string vertexName(const AlgorithmRun& run, std::int32_t v)
-{
-    return std::to_string(v + 1) + " " + printableName(run.names[static_cast<std::size_t>(v)]);
-}
-
 // "hrana z vrchola 2 „B“ do vrchola 3 „C“ s ohodnotením -4"
 std::string edgeName(const AlgorithmRun& run, std::int32_t e)
 {
     const AlgorithmEdge& edge = run.graph.edge(e);
-    return "hrana z vrchola " + vertexName(run, edge.source) + " do vrchola " +
-           vertexName(run, edge.target) + " s ohodnotením " + std::to_string(edge.weight);
+    return "hrana z vrchola " + vertexInSentence(run, edge.source) + " do vrchola " +
+           vertexInSentence(run, edge.target) + " s ohodnotením " + std::to_string(edge.weight);
 }
 
 void compute(AlgorithmRun& run)
@@ -109,7 +103,7 @@ void algorithmCommand(const CommandLine& line)
     if (line.to)
         run.to = chooseVertex(*graph, QStringLiteral("do"), *line.to);
     if (run.algorithm == Algorithm::MaximumFlow && run.from == run.to)
-        throw UsageError(("--od a --do sú ten istý vrchol " + vertexName(run, *run.from) +
+        throw UsageError(("--od a --do sú ten istý vrchol " + vertexInSentence(run, *run.from) +
                           ": tok potrebuje zdroj a stok, dva rôzne vrcholy.")
                              .c_str());
     compute(run);

@@ -38,16 +38,9 @@ public:
         if (e >= 0)
             z_.Hrany.push_back({e, color, width, std::move(text)});
     }
-    // The lightest edge u->v (the earlier of equal ones): the one a path or a cycle takes.
     std::int32_t lightest(std::int32_t u, std::int32_t v) const
     {
-        std::int32_t best = -1;
-        for (std::int32_t e = run_.graph.firstEdge(u); e < run_.graph.firstEdge(u + 1); ++e) {
-            if (run_.graph.edge(e).target == v &&
-                (best < 0 || run_.graph.edge(e).weight < run_.graph.edge(best).weight))
-                best = e;
-        }
-        return best;
+        return run_.graph.lightestEdge(u, v);
     }
     // The first edge u->v in u's list: the one a search goes along.
     std::int32_t first(std::int32_t u, std::int32_t v) const

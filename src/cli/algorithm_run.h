@@ -31,6 +31,8 @@ struct AlgorithmRun
     std::vector<std::int32_t> path; // dijkstra and bellman-ford with --do: from --od to --do
 };
 
+// "3 „C“": a vertex in a sentence, its position and its name made visible.
+std::string vertexInSentence(const AlgorithmRun& run, std::int32_t index);
 // The result in Slovak, a table a terminal shows well.
 std::string algorithmText(const AlgorithmRun& run);
 // The result as one JSON object (ASCII, positions from 1, null for none), and a line break.

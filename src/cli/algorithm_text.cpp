@@ -27,13 +27,6 @@ std::string position(std::int32_t index)
     return index < 0 ? none : std::to_string(index + 1);
 }
 
-// "3 „C“": a vertex in a sentence.
-std::string vertex(const AlgorithmRun& run, std::int32_t index)
-{
-    return std::to_string(index + 1) + " " +
-           printableName(run.names[static_cast<std::size_t>(index)]);
-}
-
 std::string vertexList(const AlgorithmRun& run, const std::vector<std::int32_t>& vertices,
                        const char* separator)
 {
@@ -41,7 +34,7 @@ std::string vertexList(const AlgorithmRun& run, const std::vector<std::int32_t>&
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (i > 0)
             out += separator;
-        out += vertex(run, vertices[i]);
+        out += vertexInSentence(run, vertices[i]);
     }
     return out;
 }
@@ -51,9 +44,9 @@ std::string heading(const AlgorithmRun& run)
     std::string out = declarationOf(run.algorithm).title.toStdString();
     if (run.from)
         out += (run.algorithm == Algorithm::MaximumFlow ? " zo zdroja " : " z vrchola ") +
-               vertex(run, *run.from);
+               vertexInSentence(run, *run.from);
     if (run.to && run.algorithm == Algorithm::MaximumFlow)
-        out += " do stoku " + vertex(run, *run.to);
+        out += " do stoku " + vertexInSentence(run, *run.to);
     return out + " v grafe zo súboru „" + visibleText(toNativeText(run.file)) + "“\n";
 }
 
@@ -146,8 +139,8 @@ std::string pathText(const AlgorithmRun& run, const SingleSourcePaths& r)
         return {};
     const auto target = static_cast<std::size_t>(*run.to);
     if (!r.distance[target])
-        return "Do vrchola " + vertex(run, *run.to) + " cesta nevedie.\n";
-    return "Najkratšia cesta do vrchola " + vertex(run, *run.to) + ": " +
+        return "Do vrchola " + vertexInSentence(run, *run.to) + " cesta nevedie.\n";
+    return "Najkratšia cesta do vrchola " + vertexInSentence(run, *run.to) + ": " +
            vertexList(run, run.path, " → ") + ", dĺžka " + number(*r.distance[target]) + "\n";
 }
 
@@ -175,9 +168,9 @@ std::string bellmanFordText(const AlgorithmRun& run, const SingleSourcePaths& r)
     if (!r.negativeCycle.empty()) {
         std::vector<std::int32_t> closed = r.negativeCycle;
         closed.push_back(closed.front());
-        return "Z vrchola " + vertex(run, *run.from) + " sa dá dôjsť do záporného cyklu " +
-               vertexList(run, closed, " → ") + " (súčet ohodnotení " +
-               number(cycleWeight(run, r.negativeCycle)) +
+        return "Z vrchola " + vertexInSentence(run, *run.from) +
+               " sa dá dôjsť do záporného cyklu " + vertexList(run, closed, " → ") +
+               " (súčet ohodnotení " + number(cycleWeight(run, r.negativeCycle)) +
                "): najkratšie cesty z neho preto neexistujú.\n";
     }
     std::string out =
@@ -189,22 +182,12 @@ std::string bellmanFordText(const AlgorithmRun& run, const SingleSourcePaths& r)
     return out + "Záporný cyklus dosiahnuteľný zo začiatku: žiadny\n" + pathText(run, r);
 }
 
-// The smallest weight of an edge u->v: the one a shortest path or a cycle takes.
-std::int64_t lightestEdge(const AlgorithmRun& run, std::int32_t u, std::int32_t v)
-{
-    std::optional<std::int64_t> best;
-    for (const AlgorithmEdge& e : run.graph.outEdges(u)) {
-        if (e.target == v && (!best || e.weight < *best))
-            best = e.weight;
-    }
-    return best.value_or(0);
-}
-
 std::int64_t cycleWeight(const AlgorithmRun& run, const std::vector<std::int32_t>& cycle)
 {
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < cycle.size(); ++i)
-        sum += lightestEdge(run, cycle[i], cycle[(i + 1) % cycle.size()]);
+        sum +=
+            run.graph.edge(run.graph.lightestEdge(cycle[i], cycle[(i + 1) % cycle.size()])).weight;
     return sum;
 }
 
@@ -234,7 +217,7 @@ std::string floydWarshallText(const AlgorithmRun& run, const AllPairsPaths& r)
                "sa zastavil pri prvom vrchole na zápornom cykle.\n";
     out += "Vrcholy:\n";
     for (std::int32_t v = 0; v < run.graph.vertexCount(); ++v)
-        out += "  " + vertex(run, v) + "\n";
+        out += "  " + vertexInSentence(run, v) + "\n";
     out += "\nMatica vzdialeností (riadok z, stĺpec do; ∞: nedosiahnuteľný):\n";
     out += matrix(r, [&](std::size_t k) { return r.distance[k] ? number(*r.distance[k]) : "∞"; });
     out += "\nMatica nasledovníkov (vrchol za vrcholom z na najkratšej ceste do vrchola do; –: "
@@ -313,6 +296,12 @@ std::string maximumFlowText(const AlgorithmRun& run, const MaximumFlow& r)
     return out;
 }
 } // namespace
+
+std::string vertexInSentence(const AlgorithmRun& run, std::int32_t index)
+{
+    return std::to_string(index + 1) + " " +
+           printableName(run.names[static_cast<std::size_t>(index)]);
+}
 
 std::string algorithmText(const AlgorithmRun& run)
 {

@@ -251,18 +251,7 @@ TEST(CliAlgorithmValues, jsonHoldsTheTablesValues)
     EXPECT_TRUE(o.value(QStringLiteral("cesta")).isNull()); // 6 is unreachable
 }
 
-class CliAlgorithm : public CliTest
-{
-protected:
-    template <class Build>
-    QString saved(const QString& name, Build build)
-    {
-        TGraf graph(nullptr);
-        build(graph);
-        graph.Uloz(toNativePath(path(name)));
-        return path(name);
-    }
-};
+using CliAlgorithm = CliTest;
 
 // A vertex chosen by position or by name; a name of digits alone is a position.
 TEST_F(CliAlgorithm, vertexByPositionOrName)

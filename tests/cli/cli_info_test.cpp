@@ -10,19 +10,7 @@
 #include <QImage>
 
 namespace {
-class CliInfo : public CliTest
-{
-protected:
-    // Saves a graph built by `build` as a .dat file of the folder.
-    template <class Build>
-    QString saved(const QString& name, Build build)
-    {
-        TGraf graph(nullptr);
-        build(graph);
-        graph.Uloz(toNativePath(path(name)));
-        return path(name);
-    }
-};
+using CliInfo = CliTest;
 
 TEST_F(CliInfo, workedExample_printsCountsRangesAndBox)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/graph.h"
+#include "qtplatform/file_system.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -60,6 +63,15 @@ protected:
     static QByteArray read(const QString& file);
     // Every entry of the folder, hidden ones included.
     QStringList entries() const;
+    // Saves a graph built by `build` as a .dat file of the folder; gives its path.
+    template <class Build>
+    QString saved(const QString& name, Build build) const
+    {
+        TGraf graph(nullptr);
+        build(graph);
+        graph.Uloz(toNativePath(path(name)));
+        return path(name);
+    }
 
     QTemporaryDir dir;
 };
