@@ -1,6 +1,6 @@
 #include "algorithms/components.h"
 
-#include "algorithms/union_find.h"
+#include "platform/union_find.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "algorithms/spanning_forest.h"
 
-#include "algorithms/union_find.h"
+#include "platform/union_find.h"
 
 #include <algorithm>
 #include <tuple>

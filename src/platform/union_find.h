@@ -1,9 +1,9 @@
 #pragma once
 
-// Disjoint sets of vertex numbers, for the weak components and Kruskal's forest.
+// Disjoint sets of vertex numbers: the weak components, Kruskal's forest, the pieces a layout
+// places apart.
 
-#include "algorithms/algorithm_graph.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -42,6 +42,8 @@ public:
     }
 
 private:
+    static std::size_t slot(std::int32_t number) { return static_cast<std::size_t>(number); }
+
     std::vector<std::int32_t> parent_;
     std::vector<std::int32_t> size_;
 };
