@@ -218,7 +218,7 @@ private:
             if (AGSEQ(n) >= index.size())
                 index.resize(std::max<std::size_t>(AGSEQ(n) + 1, 2 * index.size()), -1);
             index[AGSEQ(n)] = i;
-            out.names.push_back(name(graph, n));
+            out.names.push_back(name(graph, n, i + 1));
             const auto place = position(n, i + 1);
             out.placed.push_back(place.has_value());
             out.coordinates.push_back(place ? place->first : 0);
@@ -245,15 +245,20 @@ private:
         return latin1_ ? latin1ToUtf8(bytes) : bytes;
     }
 
-    std::string name(Agraph_t* graph, Agnode_t* node) const
+    std::string name(Agraph_t* graph, Agnode_t* node, std::int32_t number) const
     {
         const char* label = attribute(node, label_);
         if (label == nullptr)
             return text(agnameof(node));
         // UTF-8 first: expat reads an HTML label as UTF-8.
-        return dotNodeName({text(label), aghtmlstr(const_cast<char*>(label)) != 0,
-                            isRecordShape(attribute(node, shape_)), text(agnameof(node)),
-                            text(agnameof(graph))});
+        std::optional<std::string> shown = dotNodeName(
+            {text(label), aghtmlstr(const_cast<char*>(label)) != 0,
+             isRecordShape(attribute(node, shape_)), text(agnameof(node)), text(agnameof(graph))});
+        if (!shown)
+            throw fault("vrchol " + vertex(node, number) + " by mal názov dlhší, ako sa dá " +
+                        "prečítať: \\N a \\G v jeho label by doň vložili viac ako " +
+                        std::to_string(longestExpandedName) + " bajtov mena uzla a grafu.");
+        return std::move(*shown);
     }
 
     // "1 („a“)": the vertex by its position and id.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,9 +20,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 
 // A plain or record label read character by character; in a record, '|', '{' and '}' end a
 // field and <...> names a port, unless escaped.
-std::string escapedLabel(const DotNode& node)
+std::optional<std::string> escapedLabel(const DotNode& node)
 {
     std::vector<std::string> fields(1);
+    std::size_t expanded = 0;
     const std::string_view label = node.label;
     for (std::size_t i = 0; i < label.size(); ++i) {
         const char c = label[i];
@@ -30,11 +32,14 @@ std::string escapedLabel(const DotNode& node)
             const char next = label[++i];
             switch (next) {
             case 'N':
-                field += node.id;
+            case 'G': {
+                const std::string_view name = next == 'N' ? node.id : node.graph;
+                expanded += name.size();
+                if (expanded > longestExpandedName)
+                    return std::nullopt;
+                field += name;
                 break;
-            case 'G':
-                field += node.graph;
-                break;
+            }
             case 'n':
             case 'l':
             case 'r':
@@ -166,7 +171,7 @@ std::string htmlText(const DotNode& node)
 }
 } // namespace
 
-std::string dotNodeName(const DotNode& node)
+std::optional<std::string> dotNodeName(const DotNode& node)
 {
     return node.html ? htmlText(node) : escapedLabel(node);
 }

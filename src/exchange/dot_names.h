@@ -2,6 +2,8 @@
 
 // A DOT node's name as the text Graphviz shows for it, on one line.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +16,15 @@ struct DotNode
     std::string_view graph; // the graph's name, for \G
 };
 
+// What \N and \G may add to one name: a label of them repeated, given as every node's default,
+// would otherwise make each name the file's size times over (a 112 KB file asked for 50 GB).
+constexpr std::size_t longestExpandedName = 16384;
+
 // The label as shown: \N is the node's id, \G the graph's name, \n, \l and \r a blank, \\ a
 // backslash; a record's fields joined by " | " without ports and braces; an HTML label's text
 // without its tags, entities decoded by expat (the node's id when expat cannot read it).
-std::string dotNodeName(const DotNode& node);
+// Nothing when \N and \G would add more than longestExpandedName bytes.
+std::optional<std::string> dotNodeName(const DotNode& node);
 
 // Whether a graph's charset attribute names Latin-1 (as Graphviz spells it, in any case).
 bool isLatin1Charset(std::string_view charset);

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace {
 enum class Role { Other, Name, Label, X, Y, Weight };
@@ -166,7 +168,11 @@ private:
     void endKey()
     {
         open_[KeyElement] = 0;
-        keys_.push_back(key_);
+        // The first key of an id counts, as a search through them in order finds it.
+        if (key_.forNodes)
+            nodeKeys_.emplace(key_.id, key_.role);
+        if (key_.forEdges)
+            edgeKeys_.emplace(key_.id, key_.role);
     }
 
     void startNode(const Attributes& attributes)
@@ -215,13 +221,10 @@ private:
         if (depth_ == std::max(open_[NodeElement], open_[EdgeElement]) + 1 && name == "data") {
             const char* key = attributes.find("key");
             dataRole_ = Role::Other;
-            const bool node = open_[NodeElement] != 0;
-            for (const Key& k : keys_) {
-                if (key != nullptr && k.id == key && (node ? k.forNodes : k.forEdges)) {
-                    dataRole_ = k.role;
-                    break;
-                }
-            }
+            const auto& keys = open_[NodeElement] != 0 ? nodeKeys_ : edgeKeys_;
+            if (const auto found = key != nullptr ? keys.find(key) : keys.end();
+                found != keys.end())
+                dataRole_ = found->second;
             openAt(DataElement);
             return;
         }
@@ -315,7 +318,9 @@ private:
     std::string text_;     // of the element whose text is being gathered
     std::string dataText_; // of the data, while a label inside it is read
 
-    std::vector<Key> keys_;
+    // Each <data> finds its key by id at once: a file of many keys and many values is read in
+    // time linear in its size.
+    std::unordered_map<std::string, Role> nodeKeys_, edgeKeys_;
     Key key_;
     Values nodeDefaults_, edgeDefaults_;
     bool graphSeen_ = false;

@@ -1,5 +1,7 @@
 #include "exchange/json_reader.h"
 
+#include "platform/seeded_hash.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -106,7 +108,7 @@ private:
         return found == map.end() ? -1 : found->second;
     }
 
-    std::unordered_map<std::int64_t, std::int32_t> whole_;
+    std::unordered_map<std::int64_t, std::int32_t, SeededIntegerHash> whole_;
     std::unordered_map<std::string, std::int32_t> others_;
 };
 

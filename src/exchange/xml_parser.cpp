@@ -5,6 +5,8 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace {
@@ -102,13 +104,17 @@ public:
     void parse(const std::string& path, const char* format)
     {
         BinaryFileReader file(path);
-        constexpr int piece = 1 << 20;
+        constexpr std::int64_t smallestPiece = 1 << 20;
+        constexpr std::int64_t largestPiece = 1 << 30;
+        std::int64_t fed = 0;
+        int piece = smallestPiece;
         for (;;) {
             void* buffer = XML_GetBuffer(parser_, piece);
             if (buffer == nullptr)
                 throw std::bad_alloc();
-            const std::size_t got = file.read(buffer, piece);
+            const std::size_t got = file.read(buffer, static_cast<std::size_t>(piece));
             const bool last = got < static_cast<std::size_t>(piece);
+            fed += static_cast<std::int64_t>(got);
             const XML_Status status =
                 XML_ParseBuffer(parser_, static_cast<int>(got), last ? XML_TRUE : XML_FALSE);
             if (raised_)
@@ -117,6 +123,12 @@ public:
                 throw fault(path, format);
             if (last)
                 return;
+            // expat scans an unfinished token again from its start with each piece: the next
+            // piece is at least as long as what waits, so a token of any length costs a
+            // bounded number of scans (a 100 MB attribute in 1 MB pieces: 4.4 s, against 0.3 s
+            // for text of that size).
+            const std::int64_t waiting = fed - XML_GetCurrentByteIndex(parser_);
+            piece = static_cast<int>(std::clamp(waiting, smallestPiece, largestPiece));
         }
     }
 

@@ -10,6 +10,14 @@
 #include <string>
 
 namespace {
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 struct WriteCase
 {
     const char* label;
@@ -256,6 +264,11 @@ const ReadCase readCases[] = {
     {"DotUnclosedString", GraphFormat::Dot, "dot", "digraph {\n a [label=\"x }\n",
      "DOT: chyba syntaxe na riadku 2 (scanning a quoted string (missing endquote? longer than "
      "16384?) String starting:\"x })."},
+    // Every node's default label repeats \N: each name would hold the id thousands of times.
+    {"DotLabelEscapesTooLong", GraphFormat::Dot, "dot",
+     "digraph {\n node [label=\"" + repeated("\\N", 5000) + "\"]\n ab; abcd\n}",
+     "DOT: vrchol 2 („abcd“) by mal názov dlhší, ako sa dá prečítať: \\N a \\G v jeho label "
+     "by doň vložili viac ako 16384 bajtov mena uzla a grafu."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
