@@ -3,6 +3,7 @@
 // escapes), so that the terminal-safe output leaves it as it is.
 
 #include "cli/algorithm_run.h"
+#include "platform/throwing_allocator.h"
 #include "platform/utf8.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -11,7 +12,8 @@
 #include <type_traits>
 
 namespace {
-using Writer = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::ASCII<>>;
+using Buffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
+using Writer = rapidjson::Writer<Buffer, rapidjson::UTF8<>, rapidjson::ASCII<>, ThrowingAllocator>;
 
 // JSON carries text only: a byte of a name that is not UTF-8 (a .dat file may hold one) becomes
 // U+FFFD, and the position still tells the vertex.
@@ -247,7 +249,7 @@ void write(Writer& w, const AlgorithmRun& run, const MaximumFlow& r)
 
 std::string algorithmJson(const AlgorithmRun& run)
 {
-    rapidjson::StringBuffer buffer;
+    Buffer buffer;
     Writer w(buffer);
     w.StartObject();
     key(w, "algoritmus");

@@ -9,10 +9,12 @@
 #include "exchange/exchange_support.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/graphviz_messages.h"
+#include "platform/memory_budget.h"
 
 #include <graphviz/cgraph.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -24,6 +26,10 @@
 extern "C" int aaglex_destroy(void);
 
 namespace {
+// What cgraph's parse takes for each byte of the text, at most (measured under address-space
+// limits: a 1,000,000-edge file of 12.8 MB needed between 350 and 450 MB).
+constexpr std::uint64_t parseBytesPerByte = 32;
+
 constexpr const char* formatName = "DOT";
 
 // A C string cannot hold U+0000.
@@ -181,6 +187,7 @@ public:
         // cgraph would stop at a NUL byte.
         if (const auto nul = content.find('\0'); nul != std::string::npos)
             throw fault("obsahuje nulový bajt (na pozícii " + std::to_string(nul + 1) + ").");
+        requireMemory(parseBytesPerByte * content.size());
         const CgraphRead read(content);
         // On some faults (a nesting too deep for its parser) cgraph returns the part it read.
         if (read.failed)

@@ -10,6 +10,7 @@
 
 #include "exchange/graphviz_messages.h"
 #include "model/graph.h"
+#include "platform/memory_budget.h"
 #include "platform/progress.h"
 #include "platform/union_find.h"
 
@@ -82,6 +83,15 @@ double layoutSeconds(const Piece& piece)
     const double weight =
         static_cast<double>(piece.vertices.size()) + static_cast<double>(piece.edges.size()) / 10;
     return 47.0 * (weight / 42000) * (weight / 42000);
+}
+
+// What Graphviz takes to lay out a piece, at most: sfdp about a kilobyte for each vertex and
+// edge (30,000 vertices with 45,000 edges: 80 MB), neato also its matrix of distances.
+std::uint64_t layoutBytes(const Piece& piece)
+{
+    const std::uint64_t vertices = piece.vertices.size();
+    const std::uint64_t bytes = 2048 * piece.size();
+    return piece.size() <= largestForNeato ? bytes + 16 * vertices * vertices : bytes;
 }
 
 // A layout expected to take longer than this is refused before it starts.
@@ -311,6 +321,16 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     const bool anyAnchored = std::find(anchored.begin(), anchored.end(), true) != anchored.end();
     const bool pinned = anyAnchored && anchoredSize <= largestForNeato;
     refuseLongLayout(pieces, anchored, pinned, anchoredSize, fileName);
+    // Graphviz writes through the null pointer of a failed allocation: refused before, with
+    // std::bad_alloc, when the process's limits leave too little for the largest piece (the
+    // pinned ones, laid out together, weigh as one).
+    std::uint64_t largestBytes = 0;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        largestBytes = std::max(largestBytes, layoutBytes(pieces[p]));
+    if (pinned)
+        largestBytes =
+            std::max(largestBytes, 2048 * anchoredSize + 16 * anchoredSize * anchoredSize);
+    requireMemory(largestBytes);
 
     // Graphviz says nothing of how far it is; the step has no total.
     const ProgressScope layout(ProgressStep::Layout, 0, fileName);

@@ -9,6 +9,7 @@
 #include "exchange/exchange_support.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/json_reader.h"
+#include "platform/throwing_allocator.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -28,6 +29,9 @@ struct SinkStream
     void Flush() {}
 };
 
+using JsonWriter =
+    rapidjson::Writer<SinkStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+
 // Whether any vertex has two edges to the same target.
 bool hasParallelEdges(const TGraf& graph)
 {
@@ -44,8 +48,8 @@ bool hasParallelEdges(const TGraf& graph)
 }
 
 // The edges as the array `key`.
-void writeEdges(const TGraf& graph, const char* key, bool multigraph,
-                rapidjson::Writer<SinkStream>& out, TextSink& sink)
+void writeEdges(const TGraf& graph, const char* key, bool multigraph, JsonWriter& out,
+                TextSink& sink)
 {
     out.Key(key);
     out.StartArray();
@@ -86,7 +90,7 @@ void writeJson(const TGraf& graph, const std::string& path, const std::vector<bo
 
     TextSink sink(path);
     SinkStream stream{sink};
-    rapidjson::Writer<SinkStream> out(stream);
+    JsonWriter out(stream);
     out.StartObject();
     out.Key("directed");
     out.Bool(true);

@@ -1,6 +1,7 @@
 #include "exchange/json_reader.h"
 
 #include "platform/seeded_hash.h"
+#include "platform/throwing_allocator.h"
 
 #include <algorithm>
 #include <charconv>
@@ -427,8 +428,9 @@ private:
     bool inNodes_ = false;
     EdgeList* list_ = nullptr; // the edge list being read
     Element element_;
-    rapidjson::StringBuffer captured_;
-    rapidjson::Writer<rapidjson::StringBuffer> writer_;
+    rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator> captured_;
+    rapidjson::Writer<decltype(captured_), rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>
+        writer_;
     bool nodesSeen_ = false;
     static constexpr std::size_t shownKeys = 8;
     std::vector<std::string> rootKeys_; // the first shownKeys keys of the root object
@@ -488,7 +490,7 @@ CollectedGraph readNodeLinkJson(const std::string& path)
     if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) // a byte order mark
         stream.src_ += 3;
     NodeLinkHandler handler(path, content, stream);
-    rapidjson::Reader reader;
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator> reader;
     constexpr unsigned flags = rapidjson::kParseIterativeFlag |
                                rapidjson::kParseValidateEncodingFlag |
                                rapidjson::kParseNumbersAsStringsFlag;

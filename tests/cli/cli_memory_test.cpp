@@ -74,4 +74,38 @@ TEST_F(CliMemory, everyLimitGivesThePictureOrTheMessageAndKeepsTheOldOne)
     }
 }
 
+// The libraries that read other tools' files run out too: RapidJSON on a long string, Graphviz
+// on a large DOT file. Each limit converts the file or ends with the message, the old output
+// untouched, never with a signal.
+TEST_F(CliMemory, readingOtherToolsFilesEndsWithTheMessageWhenMemoryRunsOut)
+{
+    write(QStringLiteral("dlhy.json"), "{\"directed\": true, \"nodes\": [{\"id\": \"" +
+                                           QByteArray(32 * megabyte, 'x') +
+                                           "\"}, {\"id\": 2}], \"links\": []}");
+    QByteArray dot = "digraph {\n";
+    for (int i = 0; i < 40000; ++i)
+        dot += QByteArray::number(i % 7919) + " -> " + QByteArray::number(i * 31 % 7919) + "\n";
+    write(QStringLiteral("velky.dot"), dot + "}\n");
+    const std::int64_t start = smallestLimit({QStringLiteral("--version")}, 8 * megabyte);
+    for (const char* input : {"dlhy.json", "velky.dot"}) {
+        const QString output = path(QStringLiteral("vystup.graphml"));
+        write(QStringLiteral("vystup.graphml"), "old graph");
+        const QStringList arguments{QStringLiteral("preved"), path(QString::fromLatin1(input)),
+                                    output};
+        int refused = 0;
+        CliResult r;
+        for (std::int64_t limit = start; limit < start + 1024 * megabyte; limit += 8 * megabyte) {
+            r = runCliWithin(limit, arguments);
+            if (r.exitCode == 0)
+                break;
+            ++refused;
+            EXPECT_EQ(r.exitCode, 1) << input << " at " << limit / megabyte << " MB";
+            EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("rhk31-graf: Nedostatok pamäte.\n"))
+                << input << " at " << limit / megabyte << " MB";
+            EXPECT_EQ(read(output), QByteArray("old graph"));
+        }
+        EXPECT_EQ(r.exitCode, 0) << input << ": " << r.err.toStdString();
+        EXPECT_GT(refused, 0) << input << ": no limit was low enough to refuse it";
+    }
+}
 } // namespace
