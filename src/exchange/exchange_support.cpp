@@ -120,6 +120,19 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+namespace {
+// Whether a decimal number out of a double's range is too small rather than too large: its
+// exponent is negative, or it has none and its whole part is zero.
+bool underflows(const char* first, const char* last)
+{
+    const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+    if (e != last)
+        return e + 1 != last && e[1] == '-';
+    const char* digits = first + (*first == '-' ? 1 : 0);
+    return std::all_of(digits, std::find(digits, last, '.'), [](char c) { return c == '0'; });
+}
+} // namespace
+
 std::optional<ParsedNumber> parseNumber(std::string_view text)
 {
     const char* first = text.data();
@@ -137,7 +150,13 @@ std::optional<ParsedNumber> parseNumber(std::string_view text)
         return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
     });
     double value;
-    const auto [end, error] = std::from_chars(first, last, value);
+    auto [end, error] = std::from_chars(first, last, value);
+    if (decimal && error == std::errc::result_out_of_range && end == last &&
+        underflows(first, last)) {
+        // Too small for a double (1e-400) is a number all the same: zero, as strtod says.
+        value = *first == '-' ? -0.0 : 0.0;
+        error = std::errc();
+    }
     if (!decimal || error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return ParsedNumber{value, std::nullopt};

@@ -228,7 +228,7 @@ private:
         if (depth_ == 0)
             throw notAnObject();
         if (depth_ == 1)
-            rootValue(false, text);
+            rootValue(false, text, kind);
         else if (depth_ == 2 && inList())
             throw notAnElement();
         else if (inElement()) {
@@ -280,7 +280,7 @@ private:
     }
 
     // A value of the root object: a list opens, "directed" is kept, the rest is skipped.
-    void rootValue(bool array, std::string_view text)
+    void rootValue(bool array, std::string_view text, Member::Kind kind = Member::Other)
     {
         if (rootKey_ == "nodes") {
             if (!array)
@@ -304,7 +304,8 @@ private:
             list.edges.reserve((content_.size() - stream_.Tell()) / 24);
             list_ = &list;
         } else if (rootKey_ == "directed") {
-            if (text != "true" && text != "false")
+            // The string "false" is no boolean (and would be true to networkx).
+            if (kind != Member::Other || (text != "true" && text != "false"))
                 throw fault("hodnota „directed“ nie je true ani false.");
             directed_ = text == "true";
         }

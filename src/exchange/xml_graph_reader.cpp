@@ -3,6 +3,7 @@
 #include "exchange/graph_exchange.h"
 
 #include <algorithm>
+#include <cmath>
 
 CollectedGraph XmlGraphReader::read()
 {
@@ -80,6 +81,12 @@ double XmlGraphReader::number(std::string_view text, const std::string& what, bo
                               bool isWeight)
 {
     const ParsedNumber parsed = read(text, what);
+    // The file's own value in the message: the turned one is not what the user wrote.
+    if (turned && !isWeight &&
+        !(std::round(-parsed.value) >= INT32_MIN && std::round(-parsed.value) <= INT32_MAX))
+        throw fault(what + " má hodnotu " + std::string(trimmed(text)) +
+                    ", ktorá sa s otočenou osou y nezmestí do 32-bitového celého čísla (od "
+                    "-2147483647 do 2147483648).");
     // A whole number keeps its digits for the message (a double would round them);
     // the least 64-bit integer negated has no 64-bit value and goes the rounded way.
     if (parsed.integer && !(turned && *parsed.integer == INT64_MIN))

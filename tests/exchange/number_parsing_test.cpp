@@ -61,10 +61,22 @@ const NumberCase cases[] = {
     {"+infinity", std::nullopt, std::nullopt},
     {"nan", std::nullopt, std::nullopt},
     {"1e400", std::nullopt, std::nullopt},
+    // Below the least double: zero, as strtod and Python read it.
+    {"1e-400", 0, std::nullopt},
+    {"-2.5E-400", 0, std::nullopt},
+    {"1e-", std::nullopt, std::nullopt},
     {"0x10", std::nullopt, std::nullopt},
     {"1,5", std::nullopt, std::nullopt},
     {"1e", std::nullopt, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumber, ::testing::ValuesIn(cases));
+
+TEST(ParseNumberUnderflow, aFractionOfManyZerosIsZero)
+{
+    const auto parsed = parseNumber("0." + std::string(400, '0') + "1");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->value, 0);
+    EXPECT_FALSE(parseNumber("1" + std::string(400, '0') + ".5").has_value());
+}
 } // namespace

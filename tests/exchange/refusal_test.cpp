@@ -142,6 +142,9 @@ const ReadCase readCases[] = {
      "JSON: hrany „edges“ nie sú pole."},
     {"JsonDirectedNotBoolean", GraphFormat::Json, "json", R"({"directed": 0, "nodes": []})",
      "JSON: hodnota „directed“ nie je true ani false."},
+    {"JsonDirectedString", GraphFormat::Json, "json",
+     R"({"directed": "false", "nodes": [], "links": []})",
+     "JSON: hodnota „directed“ nie je true ani false."},
     {"JsonXTooLarge", GraphFormat::Json, "json",
      R"({"nodes": [{"id": 1, "x": 2147483648, "y": 0}]})",
      "JSON: vrchol 1 má súradnicu x, ktorá má hodnotu 2147483648, ktorá sa nezmestí do "

@@ -275,8 +275,8 @@ const RefusalCase refusalCases[] = {
      "GEXF: vrchol 1 (riadok 1) nemá v polohe viz:position súradnicu „y“."},
     {"GexfTurnedYBeyond32Bits", GraphFormat::Gexf,
      gexf(R"(<nodes><node id="a"><viz:position x="0" y="-2147483648"/></node></nodes>)"),
-     "GEXF: vrchol 1 (riadok 1) má súradnicu y, ktorá má hodnotu 2147483648, ktorá nie je "
-     "32-bitové celé číslo (od -2147483648 do 2147483647)."},
+     "GEXF: vrchol 1 (riadok 1) má súradnicu y, ktorá má hodnotu -2147483648, ktorá sa s "
+     "otočenou osou y nezmestí do 32-bitového celého čísla (od -2147483647 do 2147483648)."},
     {"GexfWeightSignsTwice", GraphFormat::Gexf,
      gexf(R"(<nodes><node id="a"/></nodes><edges><edge source="a" target="a" weight=" +-5"/>)"
           "</edges>"),
