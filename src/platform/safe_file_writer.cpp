@@ -4,9 +4,11 @@
 #include "platform/link_target.h"
 #include "platform/progress.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -110,6 +112,7 @@ SafeFileWriter::SafeFileWriter(std::string target)
         ::fcntl(existing, F_SETFL, ::fcntl(existing, F_GETFL) & ~O_NONBLOCK);
         fd_ = existing;
         inPlace_ = true;
+        stage_ = createStage();
     } else {
         throw unableToCreate(name_, creationError);
     }
@@ -140,6 +143,17 @@ int SafeFileWriter::createTemporary(const std::string& folder)
     return -1;
 }
 
+// The bytes of a save in place wait in a file without a name among the temporary files
+// ($TMPDIR, else /tmp), so that a large picture does not wait in memory; -1 where none can be
+// made, and they wait in memory.
+int SafeFileWriter::createStage()
+{
+    const char* folder = std::getenv("TMPDIR");
+    if (folder == nullptr || *folder == '\0')
+        folder = "/tmp";
+    return ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
 void SafeFileWriter::writeThrough(const unsigned char* data, std::size_t count)
 {
     flushBuffer();
@@ -162,13 +176,14 @@ void SafeFileWriter::writeAll(const unsigned char* data, std::size_t count)
     if (fd_ < 0)
         fail("Do súboru „" + name_ + "“ sa už nedá zapisovať.");
     written_ += static_cast<std::int64_t>(count);
-    if (inPlace_) {
+    if (inPlace_ && stage_ < 0) {
         content_.insert(content_.end(), data, data + count);
         reportProgress(ProgressStep::Writing, written_);
         return;
     }
+    const int fd = inPlace_ ? stage_ : fd_;
     while (count > 0) {
-        const ssize_t written = ::write(fd_, data, count);
+        const ssize_t written = ::write(fd, data, count);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -250,14 +265,27 @@ void SafeFileWriter::commitInPlace()
     }
     const std::string damaged = " Súbor je poškodený: jeho priečinok neprijme nový súbor, a "
                                 "tak sa prepisoval priamo.";
-    const auto size = static_cast<off_t>(content_.size());
+    const auto size = static_cast<off_t>(written_);
     if (size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
         errno != ENOSYS)
         fail(notWritten(errno) + outcome());
+    std::vector<unsigned char> piece(stage_ >= 0 ? capacity : 0);
     std::size_t done = 0;
-    while (done < content_.size()) {
-        const ssize_t written =
-            ::pwrite(fd_, content_.data() + done, content_.size() - done, static_cast<off_t>(done));
+    while (done < static_cast<std::size_t>(size)) {
+        const unsigned char* from = content_.data() + (stage_ >= 0 ? 0 : done);
+        std::size_t count = static_cast<std::size_t>(size) - done;
+        if (stage_ >= 0) {
+            const ssize_t got =
+                ::pread(stage_, piece.data(), std::min(count, capacity), static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                fail("Súbor „" + name_ + "“ sa nepodarilo prečítať spomedzi dočasných súborov." +
+                     (done == 0 ? outcome() : damaged));
+            from = piece.data();
+            count = static_cast<std::size_t>(got);
+        }
+        const ssize_t written = ::pwrite(fd_, from, count, static_cast<off_t>(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -295,6 +323,10 @@ void SafeFileWriter::fail(const std::string& what)
 
 void SafeFileWriter::discard() noexcept
 {
+    if (stage_ >= 0) {
+        ::close(stage_);
+        stage_ = -1;
+    }
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

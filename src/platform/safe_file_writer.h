@@ -17,8 +17,9 @@
 // The target is decided as opening it for writing would decide: a symbolic link is followed
 // (a dangling one to the file it names), a file the user may not write is refused. When the
 // folder takes no temporary file (or, shared, lets only the owners replace the target's
-// name) but the target exists and may be written, the bytes are kept in memory and written
-// over the target at the commit.
+// name) but the target exists and may be written, the bytes wait in a nameless file among the
+// temporary files (in memory where none can be made) and are written over the target at the
+// commit.
 //
 // The bytes written so far are reported as progress of the step Writing (see progress.h)
 // once a buffer, and once more at the commit just before the target is replaced: `write`
@@ -56,6 +57,7 @@ public:
 
 private:
     int createTemporary(const std::string& folder);
+    static int createStage();
     void writeThrough(const unsigned char* data, std::size_t count);
     void flushBuffer();
     void writeAll(const unsigned char* data, std::size_t count);
@@ -70,8 +72,9 @@ private:
     std::string target_;    // the file replaced or created, links followed
     std::string temporary_; // the temporary file's name; empty while it has none
     bool existed_ = false;  // the target was there before
-    bool inPlace_ = false;  // no temporary file: `fd_` is the target, `content_` its bytes
+    bool inPlace_ = false;  // no temporary file: `fd_` is the target, `stage_` its bytes
     int fd_ = -1;
+    int stage_ = -1; // in place: the bytes until the commit; -1: they are in `content_`
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t used_ = 0;
     std::int64_t written_ = 0; // bytes passed on from the buffer so far

@@ -332,8 +332,9 @@ struct Zlyhanie
     std::size_t stara; // 0: no file before
     bool priecinokLenNaCitanie;
     rlim_t limitSuboru;
-    const char* vSprave; // what the message must say about the target
-    bool nezmeneny;      // the old content is still there
+    const char* vSprave;       // what the message must say about the target
+    bool nezmeneny;            // the old content is still there
+    bool bezDocasnych = false; // no folder of temporary files: a save in place waits in memory
 };
 
 std::ostream& operator<<(std::ostream& out, const Zlyhanie& z)
@@ -355,8 +356,13 @@ TEST_P(FailedSave, saysWhatBecameOfTheTarget)
     }
     ASSERT_EQ(::chmod(folder.c_str(), z.priecinokLenNaCitanie ? 0555 : 0777), 0);
 
-    const Vysledok v = vDetskomProcese([&] { uloz(ciel, vzor(2 * SafeFileWriter::capacity)); },
-                                       {.nikto = true, .limitSuboru = z.limitSuboru});
+    const Vysledok v = vDetskomProcese(
+        [&] {
+            if (z.bezDocasnych)
+                ::setenv("TMPDIR", (folder / "ziadny").c_str(), 1);
+            uloz(ciel, vzor(2 * SafeFileWriter::capacity));
+        },
+        {.nikto = true, .limitSuboru = z.limitSuboru});
 
     EXPECT_FALSE(v.uspech);
     EXPECT_NE(v.sprava.find("„" + ciel + "“ sa nepodarilo zapísať"), std::string::npos) << v.sprava;
@@ -381,7 +387,9 @@ INSTANTIATE_TEST_SUITE_P(
         Zlyhanie{"newFileOnAFullDisk", 0, false, 1000, "Súbor sa nevytvoril.", false},
         Zlyhanie{"oldFileOnAFullDisk", 500, false, 1000, "Súbor zostal taký, aký bol.", true},
         Zlyhanie{"inPlaceRefusedAtOnce", 500, true, 0, "Súbor zostal taký, aký bol.", true},
-        Zlyhanie{"inPlaceCutShort", 5000, true, 1000, "Súbor je poškodený", false}),
+        // The new bytes wait among the temporary files, where the limit stops them first.
+        Zlyhanie{"inPlaceOverTheLimit", 5000, true, 1000, "Súbor zostal taký, aký bol.", true},
+        Zlyhanie{"inPlaceCutShort", 5000, true, 1000, "Súbor je poškodený", false, true}),
     PrintedName());
 
 TEST_F(SafeWriter, aFolderTakingTheNewNameBeforeTheCommitLeavesNoFile)
