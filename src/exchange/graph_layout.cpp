@@ -325,8 +325,8 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
     // std::bad_alloc, when the process's limits leave too little for the largest piece (the
     // pinned ones, laid out together, weigh as one).
     std::uint64_t largestBytes = 0;
-    for (std::size_t p = 0; p < pieces.size(); ++p)
-        largestBytes = std::max(largestBytes, layoutBytes(pieces[p]));
+    for (const Piece& piece : pieces)
+        largestBytes = std::max(largestBytes, layoutBytes(piece));
     if (pinned)
         largestBytes =
             std::max(largestBytes, 2048 * anchoredSize + 16 * anchoredSize * anchoredSize);
