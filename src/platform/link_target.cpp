@@ -21,11 +21,31 @@ bool followed(const std::filesystem::path& link, const struct stat& info)
     const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
     return !shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid;
 }
+
+// Whether a folder on the way to `path` is such a link (the system checks every link of a
+// path, not only the last).
+bool plantedOnTheWay(const std::filesystem::path& path)
+{
+    std::filesystem::path prefix;
+    const std::filesystem::path folder = path.parent_path();
+    for (const std::filesystem::path& part : folder) {
+        prefix /= part;
+        struct stat info = {};
+        if (part != "/" && ::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
+            !followed(prefix, info))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 std::optional<std::string> fileBehindLinks(std::string path)
 {
     for (int hops = 0; hops <= linkLimit; ++hops) {
+        if (plantedOnTheWay(path)) {
+            errno = EACCES;
+            return std::nullopt;
+        }
         struct stat info = {};
         // Anything that is not a readable link (a file, a missing name, a folder that cannot
         // be searched) is where the opening would stop; creating the file reports it.

@@ -532,6 +532,25 @@ TEST_F(SafeWriterAsRoot, aLinkOfAnotherUserInASharedFolderIsNotFollowed)
     EXPECT_TRUE(fs::is_symlink(folder / "vlastny.dat"));
 }
 
+// The same link to a folder on the way: the file behind it is not written either.
+TEST_F(SafeWriterAsRoot, aFolderLinkOfAnotherUserInASharedFolderIsNotFollowed)
+{
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    fs::create_directories(folder / "sub");
+    const std::string subor = zapis("sub/subor.dat", vzor(7));
+    fs::create_directory_symlink("sub", folder / "podhodeny");
+    ASSERT_EQ(::lchown(cesta("podhodeny").c_str(), nikto, nikto), 0);
+
+    const std::string cez = cesta("podhodeny") + "/subor.dat";
+    try {
+        uloz(cez, vzor(9));
+        ADD_FAILURE() << "followed the other user's folder link";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), nemozemVytvorit(cez));
+    }
+    EXPECT_EQ(precitaj(subor), vzor(7));
+}
+
 TEST_F(SafeWriter, danglingAbsoluteLinkMakesTheNamedFile)
 {
     fs::create_symlink(folder / "novy.dat", folder / "odkaz.dat");
