@@ -24,6 +24,10 @@ const TextFormat formats[] = {
     {"graphml", GraphFormat::GraphML},
     {"json", GraphFormat::Json},
     {"gexf", GraphFormat::Gexf},
+    {"csv", GraphFormat::Csv},
+    {"tsv", GraphFormat::Tsv},
+    {"edgelist", GraphFormat::EdgeList},
+    {"tgf", GraphFormat::Tgf},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)
