@@ -73,11 +73,11 @@ public:
             if (cells_.size() > 3)
                 throw collector_.fault(
                     rows_.line(),
-                    "prvý riadok má " + std::to_string(cells_.size()) +
-                        " buniek a nie je hlavička: očakáva sa hlavička so stĺpcami Source a "
-                        "Target (alebo zdroj a cieľ), hlavička matice susednosti s prázdnou "
-                        "prvou bunkou, alebo hrana bez hlavičky (zdroj, cieľ a nepovinná "
-                        "váha).");
+                    "prvý riadok nie je hlavička a na hranu má priveľa buniek (" +
+                        std::to_string(cells_.size()) +
+                        "): očakáva sa hlavička so stĺpcami Source a Target (alebo zdroj a "
+                        "cieľ), hlavička matice susednosti s prázdnou prvou bunkou, alebo hrana "
+                        "bez hlavičky (zdroj, cieľ a nepovinná váha).");
             readEdges({Column::Source, Column::Target, Column::Weight}, true);
         } else {
             for (const Column needed : {Column::Source, Column::Target})
@@ -111,9 +111,9 @@ private:
     void checkWidth(std::size_t width) const
     {
         if (cells_.size() > width)
-            throw collector_.fault(rows_.line(), "riadok má " + std::to_string(cells_.size()) +
-                                                     " buniek, viac ako hlavička (" +
-                                                     std::to_string(width) + ").");
+            throw collector_.fault(rows_.line(),
+                                   "riadok má viac buniek (" + std::to_string(cells_.size()) +
+                                       ") ako hlavička (" + std::to_string(width) + ").");
     }
 
     // Where each column's cell is: the first column of each kind counts.

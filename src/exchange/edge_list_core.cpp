@@ -40,10 +40,13 @@ std::int32_t EdgeListCollector::weight(std::string_view text, std::int64_t line)
     const auto number = parseNumber(text);
     if (!number)
         throw fault(line, "váha hrany „" + std::string(text) + "“ nie je číslo.");
-    if (number->integer && *number->integer >= INT32_MIN && *number->integer <= INT32_MAX)
-        return static_cast<std::int32_t>(*number->integer);
-    return roundedWeight(path_, format_, number->value,
-                         "riadok " + std::to_string(line) + ": váha hrany", graph_);
+    const auto what = [line] { return "riadok " + std::to_string(line) + ": váha hrany"; };
+    if (number->integer) {
+        if (*number->integer >= INT32_MIN && *number->integer <= INT32_MAX)
+            return static_cast<std::int32_t>(*number->integer);
+        return toInt32(path_, format_, *number->integer, what());
+    }
+    return roundedWeight(path_, format_, number->value, what(), graph_);
 }
 
 FileError EdgeListCollector::fault(std::int64_t line, const std::string& what) const
