@@ -309,3 +309,93 @@ const WriteCase writeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Formats, LineWriter, ::testing::ValuesIn(writeCases),
                          [](const auto& param) { return std::string(param.param.extension); });
 } // namespace
+
+namespace {
+struct RoundTripCase
+{
+    GraphFormat format;
+    const char* extension;
+    bool keepsOrder; // TGF numbers its vertices; the others name them as the edges do
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out)
+{
+    *out << c.extension;
+}
+
+// Each vertex's edges as (target's name, weight) in list order, by the vertex's name.
+std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>>
+edgesByName(const SampleGraph& graph)
+{
+    std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> out;
+    for (const SampleVertex& v : graph) {
+        auto& edges = out[v.name];
+        for (const SampleEdge& e : v.edges)
+            edges.emplace_back(graph[static_cast<std::size_t>(e.target - 1)].name, e.weight);
+    }
+    return out;
+}
+
+// The samples a format carries: the tricky names without those it cannot write (an empty
+// name in CSV, a line break in TGF, any blank in an edge list).
+std::vector<NamedSample> carriedSamples(GraphFormat format)
+{
+    std::vector<NamedSample> out;
+    for (NamedSample sample : sampleGraphs()) {
+        if (sample.label == "TrickyNames") {
+            if (format == GraphFormat::EdgeList)
+                continue;
+            std::erase_if(sample.graph, [&](const SampleVertex& v) {
+                return format == GraphFormat::Tgf
+                           ? v.name.find_first_of("\r\n") != std::string::npos
+                           : v.name.empty();
+            });
+            for (SampleVertex& v : sample.graph)
+                v.edges.clear(); // their targets were by position
+            for (std::size_t i = 0; i < sample.graph.size(); ++i)
+                sample.graph[i].edges.push_back(
+                    {static_cast<std::int32_t>((i + 1) % sample.graph.size() + 1),
+                     static_cast<std::int32_t>(i)});
+        }
+        out.push_back(std::move(sample));
+    }
+    return out;
+}
+
+class LineRoundTrip : public TempFolderTest, public ::testing::WithParamInterface<RoundTripCase>
+{
+};
+
+// .dat → format → .dat keeps the names, the edges and the weights (and in TGF the order);
+// never the bytes, since no position goes through: the vertices are laid out anew.
+TEST_P(LineRoundTrip, keepsNamesEdgesAndWeights)
+{
+    const RoundTripCase& c = GetParam();
+    for (const NamedSample& sample : carriedSamples(c.format)) {
+        SCOPED_TRACE(sample.label);
+        NullCanvas canvas;
+        TGraf original(&canvas);
+        build(original, sample.graph);
+        const std::string start = cesta("start.dat");
+        original.Uloz(start);
+        const std::string middle = cesta(std::string("middle.") + c.extension);
+        writeGraph(*readGraph(start, GraphFormat::Dat), middle, c.format);
+        const std::string end = cesta("end.dat");
+        writeGraph(*readGraph(middle, c.format), end, GraphFormat::Dat);
+        const auto back = readGraph(end, GraphFormat::Dat);
+        if (c.keepsOrder)
+            EXPECT_EQ(shapeOf(*back), shapeOf(original));
+        else
+            EXPECT_EQ(edgesByName(describe(*back)), edgesByName(sample.graph));
+        EXPECT_EQ(back->PocetVrcholov, original.PocetVrcholov);
+    }
+}
+
+const RoundTripCase roundTrips[] = {{GraphFormat::Csv, "csv", false},
+                                    {GraphFormat::Tsv, "tsv", false},
+                                    {GraphFormat::EdgeList, "edgelist", false},
+                                    {GraphFormat::Tgf, "tgf", true}};
+
+INSTANTIATE_TEST_SUITE_P(Formats, LineRoundTrip, ::testing::ValuesIn(roundTrips),
+                         [](const auto& param) { return std::string(param.param.extension); });
+} // namespace
