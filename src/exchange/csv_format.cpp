@@ -108,12 +108,14 @@ private:
                            [](std::string_view c) { return c.empty(); });
     }
 
-    void checkWidth(std::size_t width) const
+    // A file without a header has rows of at most three cells.
+    void checkWidth(std::size_t width, bool header) const
     {
         if (cells_.size() > width)
-            throw collector_.fault(rows_.line(),
-                                   "riadok má viac buniek (" + std::to_string(cells_.size()) +
-                                       ") ako hlavička (" + std::to_string(width) + ").");
+            throw collector_.fault(rows_.line(), "riadok má viac buniek (" +
+                                                     std::to_string(cells_.size()) + ") ako " +
+                                                     (header ? "hlavička" : "hrana bez hlavičky") +
+                                                     " (" + std::to_string(width) + ").");
     }
 
     // Where each column's cell is: the first column of each kind counts.
@@ -132,7 +134,7 @@ private:
         for (bool row = firstRowIsEdge || nextRow(); row; row = nextRow()) {
             if (emptyRow())
                 continue;
-            checkWidth(columns.size());
+            checkWidth(columns.size(), !firstRowIsEdge);
             const std::int64_t line = rows_.line();
             if (cell(source).empty())
                 throw collector_.fault(line, "hrana nemá zdroj.");
@@ -172,7 +174,7 @@ private:
         while (nextRow()) {
             if (emptyRow())
                 continue;
-            checkWidth(columns.size() + 1);
+            checkWidth(columns.size() + 1, true);
             const std::int64_t line = rows_.line();
             if (cells_[0].empty())
                 throw collector_.fault(line, "riadok matice nemá v prvej bunke názov vrchola.");

@@ -347,6 +347,8 @@ const ReadCase readCases[] = {
      "CSV: riadok 2: typ hrany „Mixed“ nie je Directed ani Undirected."},
     {"CsvMoreCellsThanHeader", GraphFormat::Csv, "csv", "Source,Target\na,b\n\"c\nd\",e,f\n",
      "CSV: riadok 3: riadok má viac buniek (3) ako hlavička (2)."},
+    {"CsvMoreCellsThanAnEdge", GraphFormat::Csv, "csv", "a,b\nc,d,1,e\n",
+     "CSV: riadok 2: riadok má viac buniek (4) ako hrana bez hlavičky (3)."},
     {"CsvNoSource", GraphFormat::Csv, "csv", "Source,Target\n,b\n",
      "CSV: riadok 2: hrana nemá zdroj."},
     {"CsvMatrixColumnTwice", GraphFormat::Csv, "csv", ";a;a\n",
