@@ -15,7 +15,10 @@
 #include "exchange/line_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
