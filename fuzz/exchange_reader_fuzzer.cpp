@@ -20,14 +20,10 @@ struct TextFormat
 };
 
 const TextFormat formats[] = {
-    {"dot", GraphFormat::Dot},
-    {"graphml", GraphFormat::GraphML},
-    {"json", GraphFormat::Json},
-    {"gexf", GraphFormat::Gexf},
-    {"csv", GraphFormat::Csv},
-    {"tsv", GraphFormat::Tsv},
-    {"edgelist", GraphFormat::EdgeList},
-    {"tgf", GraphFormat::Tgf},
+    {"dot", GraphFormat::Dot},           {"graphml", GraphFormat::GraphML},
+    {"json", GraphFormat::Json},         {"gexf", GraphFormat::Gexf},
+    {"csv", GraphFormat::Csv},           {"tsv", GraphFormat::Tsv},
+    {"edgelist", GraphFormat::EdgeList}, {"tgf", GraphFormat::Tgf},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)
