@@ -327,6 +327,13 @@ const ReadCase readCases[] = {
     {"DotUnclosedString", GraphFormat::Dot, "dot", "digraph {\n a [label=\"x }\n",
      "DOT: chyba syntaxe na riadku 2 (scanning a quoted string (missing endquote? longer than "
      "16384?) String starting:\"x })."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+// The line-based formats name the line of the fault.
+const ReadCase lineReadCases[] = {
     {"CsvUnclosedQuote", GraphFormat::Csv, "csv", "Source,Target\na,\"b\n",
      "CSV: riadok 2: úvodzovky otvorené na riadku 2 sa do konca súboru nezatvárajú."},
     {"CsvTextAfterQuote", GraphFormat::Csv, "csv", "Source,Target\n\"a\"x,b\n",
@@ -393,8 +400,9 @@ const ReadCase readCases[] = {
      "celého čísla (od -2147483648 do 2147483647)."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
+INSTANTIATE_TEST_SUITE_P(LineFiles, ReadRefusal, ::testing::ValuesIn(lineReadCases),
                          [](const auto& param) { return std::string(param.param.label); });
+
 // A vertex inside 32 bits but beyond what the drawing can draw is refused as the window
 // refuses such a .dat file; one at the bound reads and draws.
 struct UndrawableCase
