@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Reads one large graph as GraphML and as node-link JSON with rhk31-graf and with networkx,
-side by side, and prints the time and peak memory of each and the ratio.
+"""Reads one large graph as GraphML, node-link JSON, CSV and an edge list with rhk31-graf and
+with networkx, side by side, and prints the time and peak memory of each and the ratio.
 
 Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
-                                [--without-positions]
+                                [--without-positions] [--formats graphml,json,csv,edgelist]
 
 The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
 one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
 random targets and weights 1 to 9) is written as .dat here and converted by rhk31-graf's own
 writers ("preved"); with --without-positions the vertices' x and y are then taken out of the
 files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
-alone (networkx.read_graphml, or networkx.node_link_graph of json.load), in a process of its
+alone (networkx.read_graphml, networkx.node_link_graph of json.load, or networkx.read_edgelist
+into a MultiDiGraph: of the CSV with its header line taken for a comment, of the edge list as
+it is), in a process of its
 own started by PYTHON (default: python3); both peaks are the process's maximum resident
 memory as /usr/bin/time reports it."""
 
@@ -31,6 +33,14 @@ kind, path = sys.argv[1:3]
 start, start_cpu = time.perf_counter(), time.process_time()
 if kind == "graphml":
     graph = networkx.read_graphml(path)
+elif kind == "csv":
+    # Our CSV: the header "Source,Target,Weight,Type", then "source,target,weight,Directed".
+    graph = networkx.read_edgelist(path, comments="Source", delimiter=",",
+                                   create_using=networkx.MultiDiGraph,
+                                   data=(("weight", int), ("type", str)))
+elif kind == "edgelist":
+    graph = networkx.read_edgelist(path, create_using=networkx.MultiDiGraph,
+                                   data=(("weight", int),))
 else:
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -105,6 +115,7 @@ def main():
     parser.add_argument("--edges", type=int, default=1_000_000)
     parser.add_argument("--python", default="python3")
     parser.add_argument("--without-positions", action="store_true")
+    parser.add_argument("--formats", default="graphml,json,csv,edgelist")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:
@@ -114,10 +125,10 @@ def main():
         print(f"{options.vertices} vertices, {options.edges} edges{without}")
         print(f"{'format':8} {'file MB':>7} {'ours s':>7} {'cpu s':>6} {'peak MB':>7}"
               f" {'networkx s':>10} {'cpu s':>6} {'peak MB':>7} {'ratio':>6} {'cpu ratio':>9}")
-        for kind in ("graphml", "json"):
+        for kind in options.formats.split(","):
             path = os.path.join(folder, "graph." + kind)
             subprocess.run([options.rhk31_graf, "preved", dat, path], check=True)
-            if options.without_positions:
+            if options.without_positions and kind in ("graphml", "json"):
                 drop_positions(path, kind)
             _, ours, ours_cpu, ours_peak = timed([options.rhk31_graf, "info", path])
             out, _, _, theirs_peak = timed([options.python, "-c", NETWORKX_READ, kind, path])

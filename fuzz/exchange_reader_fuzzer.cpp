@@ -20,10 +20,10 @@ struct TextFormat
 };
 
 const TextFormat formats[] = {
-    {"dot", GraphFormat::Dot},
-    {"graphml", GraphFormat::GraphML},
-    {"json", GraphFormat::Json},
-    {"gexf", GraphFormat::Gexf},
+    {"dot", GraphFormat::Dot},           {"graphml", GraphFormat::GraphML},
+    {"json", GraphFormat::Json},         {"gexf", GraphFormat::Gexf},
+    {"csv", GraphFormat::Csv},           {"tsv", GraphFormat::Tsv},
+    {"edgelist", GraphFormat::EdgeList}, {"tgf", GraphFormat::Tgf},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)

@@ -22,3 +22,15 @@ void writeGexf(const TGraf& graph, const std::string& path, const std::vector<bo
 
 CollectedGraph readJson(const std::string& path);
 void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readCsv(const std::string& path);
+void writeCsv(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readTsv(const std::string& path);
+void writeTsv(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readEdgeList(const std::string& path);
+void writeEdgeList(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readTgf(const std::string& path);
+void writeTgf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // "Súbor „path“ nie je platný súbor <format>: <fault>" as a FileError.
@@ -54,6 +55,17 @@ struct CollectedGraph
     std::int64_t leftGraphs = 0;     // graphs after the first of a DOT file, left out
     bool leftText = false;           // text after them that is no graph, left out
 };
+
+// Texts (vertex ids, names) to positions, looked up by a view of the text without copying it.
+struct TextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using TextPositions = std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>>;
 
 // Makes the graph collected, without a canvas: vertices without a position are laid out
 // around those with one (see graph_layout.h) unless `options` leaves them, a layout in unit

@@ -15,6 +15,12 @@ const std::vector<GraphFormatName>& graphFormats()
         {GraphFormat::GraphML, {".graphml"}, "GraphML"},
         {GraphFormat::Gexf, {".gexf"}, "GEXF (ako ho píše Gephi)"},
         {GraphFormat::Json, {".json"}, "node-link JSON (ako ho píše networkx)"},
+        {GraphFormat::Csv, {".csv"}, "zoznam hrán alebo matica susednosti CSV (Gephi, tabuľky)"},
+        {GraphFormat::Tsv, {".tsv"}, "zoznam hrán alebo matica susednosti oddelené tabulátormi"},
+        {GraphFormat::EdgeList,
+         {".edgelist", ".ncol", ".txt"},
+         "zoznam hrán (networkx edgelist, igraph ncol a edgelist)"},
+        {GraphFormat::Tgf, {".tgf"}, "Trivial Graph Format (yEd)"},
     };
     return formats;
 }
@@ -43,6 +49,14 @@ CollectedGraph collectGraph(const std::string& path, GraphFormat format)
         return readJson(path);
     case GraphFormat::Gexf:
         return readGexf(path);
+    case GraphFormat::Csv:
+        return readCsv(path);
+    case GraphFormat::Tsv:
+        return readTsv(path);
+    case GraphFormat::EdgeList:
+        return readEdgeList(path);
+    case GraphFormat::Tgf:
+        return readTgf(path);
     case GraphFormat::Dat:
         break;
     }
@@ -81,6 +95,14 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
         return writeJson(graph, path, placed);
     case GraphFormat::Gexf:
         return writeGexf(graph, path, placed);
+    case GraphFormat::Csv:
+        return writeCsv(graph, path, placed);
+    case GraphFormat::Tsv:
+        return writeTsv(graph, path, placed);
+    case GraphFormat::EdgeList:
+        return writeEdgeList(graph, path, placed);
+    case GraphFormat::Tgf:
+        return writeTgf(graph, path, placed);
     case GraphFormat::Dat:
         break;
     }

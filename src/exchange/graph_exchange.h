@@ -1,9 +1,10 @@
 #pragma once
 
 // Reading and writing graphs in the program's own .dat file and in the exchange formats
-// other tools speak: Graphviz DOT, GraphML, networkx's node-link JSON and Gephi's GEXF. Every
-// format keeps the order of the vertices and of each vertex's edges, parallel edges and
-// self-loops.
+// other tools speak: Graphviz DOT, GraphML, networkx's node-link JSON and Gephi's GEXF, which
+// keep the order of the vertices and of each vertex's edges, parallel edges and self-loops; and
+// the line-based CSV/TSV, edge lists and TGF (edge lists and CSV name vertices by their names
+// and carry no positions; TGF carries all but the positions).
 
 #include "model/graph.h"
 
@@ -14,7 +15,17 @@
 #include <utility>
 #include <vector>
 
-enum class GraphFormat { Dat, Dot, GraphML, Json, Gexf };
+enum class GraphFormat {
+    Dat,
+    Dot,
+    GraphML,
+    Json,
+    Gexf,
+    Csv,
+    Tsv,
+    EdgeList,
+    Tgf,
+};
 
 // What reading a file did beyond reading it, for the user to be told.
 struct ReadReport

@@ -99,16 +99,7 @@ private:
 
     std::string path_;
     const char* format_;
-    // Vertex ids to positions.
-    struct IdHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const
-        {
-            return std::hash<std::string_view>{}(id);
-        }
-    };
-    std::unordered_map<std::string, std::int32_t, IdHash, std::equal_to<>> ids_;
+    TextPositions ids_; // vertex ids to positions
     std::vector<Pending> pending_;
     std::vector<bool> bothWays_; // of each edge: whether it has no direction
 };

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliConvert,
 TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
 {
     write(QStringLiteral("in.dat"), worked37);
-    for (const char* name : {"out.txt", "out.png", "out"}) {
+    for (const char* name : {"out.xyz", "out.png", "out"}) {
         const CliResult r = runCli({QStringLiteral("preved"), path("in.dat"), path(name)});
         EXPECT_EQ(r.exitCode, 1) << name;
         EXPECT_TRUE(QString::fromUtf8(r.err).contains(path(name))) << r.err.toStdString();
@@ -73,10 +73,10 @@ TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
 TEST_F(CliConvert, refusal_leavesExistingOutputUntouched)
 {
     write(QStringLiteral("damaged.dat"), worked37.left(30));
-    write(QStringLiteral("in.txt"), worked37);
+    write(QStringLiteral("in.xyz"), worked37);
     write(QStringLiteral("out.dat"), "previous content");
     const QStringList before = entries();
-    for (const char* input : {"damaged.dat", "in.txt", "missing.dat"}) {
+    for (const char* input : {"damaged.dat", "in.xyz", "missing.dat"}) {
         const CliResult r = runCli({QStringLiteral("preved"), path(input), path("out.dat")});
         EXPECT_EQ(r.exitCode, 1) << input;
         EXPECT_TRUE(QString::fromUtf8(r.err).contains(path(input))) << r.err.toStdString();

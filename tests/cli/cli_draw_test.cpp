@@ -191,7 +191,7 @@ TEST_F(CliDraw, refusal_leavesExistingPictureUntouched)
     for (const char* out : {"old.png", "old.svg", "old.pdf"}) {
         write(QString::fromLatin1(out), "previous picture");
         const QStringList before = entries();
-        for (const char* input : {"damaged.dat", "missing.dat", "graf.txt"}) {
+        for (const char* input : {"damaged.dat", "missing.dat", "graf.xyz"}) {
             const CliResult r = runCli({QStringLiteral("nakresli"), path(input), path(out)});
             EXPECT_EQ(r.exitCode, 1) << input;
             EXPECT_TRUE(QString::fromUtf8(r.err).contains(path(input))) << r.err.toStdString();

@@ -115,7 +115,7 @@ TEST_F(CliInfo, longLists_stopAfterTwentyEntriesButCountAll)
 
 TEST_F(CliInfo, missingOrUnknownFile_isRefusedNamingTheFile)
 {
-    write(QStringLiteral("g.txt"), worked37);
+    write(QStringLiteral("g.xyz"), worked37);
     struct Case
     {
         QString file;
@@ -124,7 +124,7 @@ TEST_F(CliInfo, missingOrUnknownFile_isRefusedNamingTheFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("priecinok.dat")));
     for (const Case& c : {Case{path(QStringLiteral("nie.dat")), "neexistuje"},
                           Case{path(QStringLiteral("priecinok.dat")), "je to priečinok"},
-                          Case{path(QStringLiteral("g.txt")), "neznámy formát"},
+                          Case{path(QStringLiteral("g.xyz")), "neznámy formát"},
                           Case{path(QStringLiteral("g")), "nemá príponu"}}) {
         const CliResult r = runCli({QStringLiteral("info"), c.file});
         EXPECT_EQ(r.exitCode, 1) << c.file.toStdString();

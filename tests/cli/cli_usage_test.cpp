@@ -1,5 +1,6 @@
 #include "cli/cli_runner.h"
 #include "cli/options.h"
+#include "exchange/graph_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,25 @@ TEST(CliHelp, helpAndManualPage_nameEveryDeclaredOption)
             EXPECT_TRUE(help.contains(alone)) << "--help lacks " << written.toStdString();
             EXPECT_TRUE(manual.contains(alone))
                 << "the manual page lacks " << written.toStdString();
+        }
+    }
+}
+
+// Every format the program reads, by each extension that chooses it, stands in --help and in
+// the manual page.
+TEST(CliHelp, helpAndManualPage_nameEveryFormatsExtension)
+{
+    QFile file(QStringLiteral(RHK31_MANUAL_PAGE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const QString help = QString::fromUtf8(runCli({QStringLiteral("--help")}).out);
+    for (const GraphFormatName& f : graphFormats()) {
+        for (const std::string& extension : f.extensions) {
+            const QRegularExpression alone(
+                QStringLiteral("(?<![\\w.])%1(?!\\w)")
+                    .arg(QRegularExpression::escape(QString::fromStdString(extension))));
+            EXPECT_TRUE(help.contains(alone)) << "--help lacks " << extension;
+            EXPECT_TRUE(manual.contains(alone)) << "the manual page lacks " << extension;
         }
     }
 }

@@ -1,9 +1,11 @@
-"""Reads a GraphML, node-link JSON or GEXF file with networkx and compares it with the
-expected graph. Usage: networkx_check.py graphml|json|gexf FILE EXPECTED
+"""Reads a GraphML, node-link JSON, GEXF or edge list file with networkx and compares it with
+the expected graph. Usage: networkx_check.py graphml|json|gexf|edgelist FILE EXPECTED
 
 EXPECTED holds the vertex count, then per vertex "x y name-in-hex", then per edge
 "source target weight" (positions from 1). Exit 0 when networkx finds the same vertices in
-the same order, names, positions, and per vertex the same edges and weights."""
+the same order, names, positions, and per vertex the same edges and weights; in an edge list,
+which names its vertices by their names and has no positions, the same edges between the
+same names and weights, and every vertex that has an edge."""
 
 import inspect
 import json
@@ -85,9 +87,29 @@ def problems_of(kind, graph, vertices, edges):
     return problems
 
 
+def edge_list_problems(path, vertices, edges):
+    graph = networkx.read_weighted_edgelist(
+        path, create_using=networkx.MultiDiGraph, nodetype=str
+    )
+    names = [name for name, _, _ in vertices]
+    expected = sorted((names[s - 1], names[t - 1], w) for s, t, w in edges)
+    found = sorted((s, t, integral(w)) for s, t, w in graph.edges(data="weight"))
+    problems = []
+    if found != expected:
+        problems.append(f"edges differ:\n  found    {found}\n  expected {expected}")
+    with_edges = {name for s, t, _ in expected for name in (s, t)}
+    if set(graph.nodes) != with_edges:
+        problems.append(f"vertices differ: found {sorted(graph.nodes)}, expected {sorted(with_edges)}")
+    return problems
+
+
 def main():
     kind, path, expected_path = sys.argv[1:4]
     vertices, edges = expected_graph(expected_path)
+    if kind == "edgelist":
+        problems = edge_list_problems(path, vertices, edges)
+        print("\n".join(problems))
+        return 1 if problems else 0
     problems = []
     for call, graph in read(kind, path):
         problems += [f"{call}: {p}" for p in problems_of(kind, graph, vertices, edges)]

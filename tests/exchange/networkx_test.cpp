@@ -1,6 +1,6 @@
 // networkx, a reader we did not write, finds in our GraphML, JSON and GEXF the same vertices,
-// positions, edges and weights; and we read the node-link JSON networkx writes of its own
-// graphs.
+// positions, edges and weights, and in our edge list the same edges between the same names; and we
+// read the node-link JSON networkx writes of its own graphs.
 
 #include "exchange/graph_exchange.h"
 #include "exchange/sample_graphs.h"
@@ -77,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(OurFiles, Networkx,
                              return std::string(std::get<0>(param.param).kind) + "_" +
                                     std::get<1>(param.param).label;
                          });
+// The samples whose names an edge list can carry: none empty, none with a blank.
+std::vector<NamedSample> samplesWithPlainNames()
+{
+    std::vector<NamedSample> out = sampleGraphs();
+    std::erase_if(out, [](const NamedSample& s) { return s.label == "TrickyNames"; });
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(OurEdgeList, Networkx,
+                         ::testing::Combine(::testing::Values(Reader{GraphFormat::EdgeList,
+                                                                     "edgelist"}),
+                                            ::testing::ValuesIn(samplesWithPlainNames())),
+                         [](const auto& param) { return std::get<1>(param.param).label; });
+
 // A name holding every character JSON must escape (U+0000 to U+001F, the quote, the
 // backslash) and some it need not: networkx and our reader both find it as it was written.
 TEST_F(TempFolderTest, networkxReadsEveryJsonEscapeWeWrite)

@@ -1,10 +1,12 @@
 """Writes a graph file as networkx or igraph write it, and what our reader must find in it.
 Usage: outside_graphs.py CASE FOLDER
 
-Writes FOLDER/CASE.graphml or FOLDER/CASE.gexf and FOLDER/CASE.expected: a line "undirected
-rounded" (0/1 and the count of weights with a fraction), the vertex count, per vertex
-"x y name-in-hex" ("- -" for a vertex without position) and per edge "source target weight"
-(positions from 1; an undirected edge listed both ways, a loop once)."""
+Writes FOLDER/CASE with the extension of its format (printed on standard output) and
+FOLDER/CASE.expected: a line "undirected rounded" (0/1 and the count of weights with a
+fraction), the vertex count, per vertex "x y name-in-hex" ("- -" for a vertex without
+position) and per edge "source target weight" (positions from 1; an undirected edge listed
+both ways, a loop once). An edge list names its vertices in the order its edges first do,
+each line an edge from its first vertex to its second."""
 
 import math
 import sys
@@ -45,6 +47,69 @@ GRAPHS = {
 }
 
 
+def fractional_digraph():
+    g = networkx.DiGraph()
+    g.add_edge("Žilina", "Nitra", weight=2.5)
+    g.add_edge("Nitra", "Žilina", weight=-1.5)
+    g.add_edge("b\"c", "b\"c", weight=7)
+    return g
+
+
+GRAPHS["fractional"] = fractional_digraph
+
+# Edge lists networkx writes: the call and the file's extension.
+NETWORKX_EDGE_LISTS = {
+    "edgelist": (networkx.write_edgelist, "edgelist"),
+    "weighted": (networkx.write_weighted_edgelist, "txt"),
+    "nodata": (lambda g, path: networkx.write_edgelist(g, path, data=False), "edgelist"),
+}
+
+
+def in_order_of_edges(pairs):
+    """The vertices in the order the edges first name them, and the edges by position."""
+    position = {}
+    for pair in pairs:
+        for node in pair:
+            position.setdefault(node, len(position) + 1)
+    return position
+
+
+def networkx_edge_list(kind, name, folder):
+    g = GRAPHS[name]()
+    write, extension = NETWORKX_EDGE_LISTS[kind]
+    path = f"{folder}/{kind}_{name}.{extension}"
+    write(g, path)
+    weighted = kind != "nodata"
+    triples = [(s, t, w if weighted else 1) for s, t, w in g.edges(data="weight", default=1)]
+    position = in_order_of_edges((s, t) for s, t, _ in triples)
+    vertices = [(None, None, str(node)) for node in position]
+    edges = [(position[s], position[t], rounded(w)) for s, t, w in triples]
+    fractions = sum(w != int(w) for _, _, w in triples)
+    return path, vertices, edges, fractions
+
+
+def igraph_edge_list(kind, folder):
+    import igraph
+
+    g = igraph.Graph.Famous("Zachary")
+    g.vs["name"] = [f"v{v.index}" for v in g.vs]
+    g.es["weight"] = [e.index % 4 + 0.5 * (e.index % 2) for e in g.es]
+    if kind == "ncol":
+        path = f"{folder}/ncol_zachary.ncol"
+        g.write_ncol(path)
+        triples = [(g.vs[e.source]["name"], g.vs[e.target]["name"], e["weight"]) for e in g.es]
+    else:
+        path = f"{folder}/igraphedgelist_zachary.txt"
+        g.write_edgelist(path)
+        # igraph writes this list ordered by the ends' ids, not in the order of its edges.
+        triples = [(str(s), str(t), 1) for s, t in sorted(e.tuple for e in g.es)]
+    position = in_order_of_edges((s, t) for s, t, _ in triples)
+    vertices = [(None, None, node) for node in position]
+    edges = [(position[s], position[t], rounded(w)) for s, t, w in triples]
+    fractions = sum(w != int(w) for _, _, w in triples)
+    return path, vertices, edges, fractions
+
+
 def networkx_case(kind, name, folder):
     g = GRAPHS[name]()
     path = f"{folder}/{kind}_{name}.{kind}"
@@ -76,19 +141,27 @@ def igraph_case(folder):
     layout = g.layout("kk")
     g.vs["x"] = [c[0] * 57.3 for c in layout.coords]
     g.vs["y"] = [c[1] * 57.3 for c in layout.coords]
-    g.write_graphml(f"{folder}/igraph_zachary.graphml")
+    path = f"{folder}/igraph_zachary.graphml"
+    g.write_graphml(path)
     vertices = [(rounded(v["x"]), rounded(v["y"]), f"n{v.index}") for v in g.vs]
     edges = [(e.source + 1, e.target + 1, 1) for e in g.es]
-    return True, 0, vertices, edges
+    return path, True, 0, vertices, edges
 
 
 def main():
     case, folder = sys.argv[1:3]
+    kind, name = case.split("_", 1)
     if case == "igraph_zachary":
-        undirected, fractions, vertices, edges = igraph_case(folder)
+        path, undirected, fractions, vertices, edges = igraph_case(folder)
+    elif kind in NETWORKX_EDGE_LISTS:
+        path, vertices, edges, fractions = networkx_edge_list(kind, name, folder)
+        undirected = False
+    elif kind in ("ncol", "igraphedgelist"):
+        path, vertices, edges, fractions = igraph_edge_list(kind, folder)
+        undirected = False
     else:
-        kind, name = case.split("_", 1)
         g, vertices = networkx_case(kind, name, folder)
+        path = f"{folder}/{case}.{kind}"
         position = {node: i + 1 for i, node in enumerate(g.nodes)}
         undirected = not g.is_directed()
         edges = []
@@ -105,6 +178,7 @@ def main():
             f.write(f"{shown} {label.encode('utf-8').hex()}\n")
         for s, t, w in edges:
             f.write(f"{s} {t} {w}\n")
+    print(path)
 
 
 if __name__ == "__main__":

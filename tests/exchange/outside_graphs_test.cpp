@@ -1,7 +1,8 @@
-// GraphML and GEXF as networkx and igraph write them (outside_graphs.py makes the file and
-// says what is in it): the names, the positions (rounded; laid out where the file gives none),
+// GraphML, GEXF and edge lists as networkx and igraph write them (outside_graphs.py makes the file
+// and says what is in it): the names, the positions (rounded; laid out where the file gives none),
 // the edges with their weights (rounded), each undirected edge as two.
 
+#include "exchange/exchange_support.h"
 #include "exchange/graph_exchange.h"
 #include "exchange/sample_graphs.h"
 #include "exchange/test_source_folder.h"
@@ -68,12 +69,14 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
     const ToolRun run =
         runTool({debianPython, testSourceFolder() + "/outside_graphs.py", name, folder.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    const bool gexf = name.rfind("gexf_", 0) == 0;
-    const std::string file = cesta(name + (gexf ? ".gexf" : ".graphml"));
+    // The file as the tool named it, read in the format its extension names.
+    const std::string file(trimmed(run.output));
+    const std::optional<GraphFormat> format = formatFromFileName(file);
+    ASSERT_TRUE(format.has_value()) << file;
     const Expected expected = readExpected(cesta(name + ".expected"));
 
     ReadReport report;
-    const auto graph = readGraph(file, gexf ? GraphFormat::Gexf : GraphFormat::GraphML, &report);
+    const auto graph = readGraph(file, *format, &report);
     const SampleGraph found = describe(*graph);
 
     ASSERT_EQ(found.size(), expected.names.size());
@@ -102,12 +105,13 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Written, OutsideGraph,
-                         ::testing::Values("graphml_karate", "graphml_les_miserables",
-                                           "graphml_florentine", "graphml_gnp",
-                                           "graphml_gnp_directed", "graphml_florentine_spring",
-                                           "graphml_labelled_digraph", "gexf_karate",
-                                           "gexf_les_miserables", "gexf_florentine", "gexf_gnp",
-                                           "gexf_florentine_spring", "gexf_labelled_digraph",
-                                           "igraph_zachary"));
+INSTANTIATE_TEST_SUITE_P(
+    Written, OutsideGraph,
+    ::testing::Values("graphml_karate", "graphml_les_miserables", "graphml_florentine",
+                      "graphml_gnp", "graphml_gnp_directed", "graphml_florentine_spring",
+                      "graphml_labelled_digraph", "gexf_karate", "gexf_les_miserables",
+                      "gexf_florentine", "gexf_gnp", "gexf_florentine_spring",
+                      "gexf_labelled_digraph", "igraph_zachary", "edgelist_karate",
+                      "edgelist_gnp_directed", "weighted_les_miserables", "weighted_fractional",
+                      "nodata_florentine", "ncol_zachary", "igraphedgelist_zachary"));
 } // namespace

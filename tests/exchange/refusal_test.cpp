@@ -80,9 +80,80 @@ const WriteCase writeCases[] = {
      "nie je platný text UTF-8, formát DOT ho nedokáže zapísať."},
     {"DotNul", GraphFormat::Dot, "dot", std::string("a\0b", 3),
      "obsahuje znak U+0000, ktorý formát DOT nedokáže zapísať."},
+    {"EdgeListBlank", GraphFormat::EdgeList, "edgelist", "a b",
+     "obsahuje znak U+0020, ktorý formát zoznamu hrán nedokáže zapísať."},
+    {"EdgeListNoBreakSpace", GraphFormat::EdgeList, "ncol", "a\u00A0b",
+     "obsahuje znak U+00A0, ktorý formát zoznamu hrán nedokáže zapísať."},
+    {"EdgeListCommentSign", GraphFormat::EdgeList, "txt", "C#",
+     "obsahuje znak U+0023, ktorý formát zoznamu hrán nedokáže zapísať."},
+    {"TgfLineBreak", GraphFormat::Tgf, "tgf", "a\r\nb",
+     "obsahuje znak U+000D, ktorý formát TGF nedokáže zapísať."},
+    {"CsvBadUtf8", GraphFormat::Csv, "csv", "\xC3",
+     "nie je platný text UTF-8, formát CSV ho nedokáže zapísať."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, WriteRefusal, ::testing::ValuesIn(writeCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+// Formats that know a vertex only by its name refuse a graph whose names do not tell its
+// vertices apart.
+struct NamesAsIdsCase
+{
+    const char* label;
+    GraphFormat format;
+    const char* extension;
+    std::vector<std::string> names;
+    std::string fault;
+};
+
+void PrintTo(const NamesAsIdsCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class NamesAsIdsRefusal : public TempFolderTest,
+                          public ::testing::WithParamInterface<NamesAsIdsCase>
+{
+};
+
+TEST_P(NamesAsIdsRefusal, namesTheVerticesAndWritesNothing)
+{
+    const NamesAsIdsCase& c = GetParam();
+    NullCanvas canvas;
+    TGraf graph(&canvas);
+    for (const std::string& name : c.names)
+        graph.PridajVrchol(name, 1, 2);
+    const std::string path = cesta(std::string("graph.") + c.extension);
+    try {
+        writeGraph(graph, path, c.format);
+        ADD_FAILURE() << "wrote " << path;
+    } catch (const RangeError& e) {
+        EXPECT_EQ(e.what(), "Graf sa nedá uložiť do súboru „" + path + "“: " + c.fault +
+                                " Nič sa nezapísalo.");
+    }
+    EXPECT_TRUE(subory().empty());
+}
+
+const NamesAsIdsCase namesAsIdsCases[] = {
+    {"CsvSameName",
+     GraphFormat::Csv,
+     "csv",
+     {"a", "b", "a"},
+     "vrcholy 1 a 3 majú rovnaký názov „a“ a formát CSV rozlišuje vrcholy len podľa názvu."},
+    {"TsvEmptyName",
+     GraphFormat::Tsv,
+     "tsv",
+     {"a", ""},
+     "vrchol 2 nemá názov a formát TSV rozlišuje vrcholy len podľa názvu."},
+    {"EdgeListSameName",
+     GraphFormat::EdgeList,
+     "edgelist",
+     {"x", "x"},
+     "vrcholy 1 a 2 majú rovnaký názov „x“ a formát zoznamu hrán rozlišuje vrcholy len podľa "
+     "názvu."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NamesAsIdsRefusal, ::testing::ValuesIn(namesAsIdsCases),
                          [](const auto& param) { return std::string(param.param.label); });
 
 struct ReadCase
@@ -276,6 +347,78 @@ const ReadCase readCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadRefusal, ::testing::ValuesIn(readCases),
                          [](const auto& param) { return std::string(param.param.label); });
+
+// The line-based formats name the line of the fault.
+const ReadCase lineReadCases[] = {
+    {"CsvUnclosedQuote", GraphFormat::Csv, "csv", "Source,Target\na,\"b\n",
+     "CSV: riadok 2: úvodzovky otvorené na riadku 2 sa do konca súboru nezatvárajú."},
+    {"CsvTextAfterQuote", GraphFormat::Csv, "csv", "Source,Target\n\"a\"x,b\n",
+     "CSV: riadok 2: za úvodzovkami, ktoré uzatvárajú bunku, nasleduje text namiesto "
+     "oddeľovača."},
+    {"CsvFourColumnsWithoutHeader", GraphFormat::Csv, "csv", "a,b,c,d\n",
+     "CSV: riadok 1: prvý riadok nie je hlavička a na hranu má priveľa buniek (4): očakáva sa "
+     "hlavička so stĺpcami Source a Target (alebo zdroj a cieľ), hlavička matice susednosti s "
+     "prázdnou prvou bunkou, alebo hrana bez hlavičky (zdroj, cieľ a nepovinná váha)."},
+    {"CsvHeaderWithoutTarget", GraphFormat::Csv, "csv", "Id,Source,Weight\n1,a,1\n",
+     "CSV: riadok 1: hlavička nemá stĺpec cieľa hrany (Target alebo cieľ)."},
+    {"CsvWeightNotNumber", GraphFormat::Csv, "csv", "Source,Target,Weight\na,b,1\na,b,ťažká\n",
+     "CSV: riadok 3: váha hrany „ťažká“ nie je číslo."},
+    {"CsvWeightTooLarge", GraphFormat::Csv, "csv", "a,b,1e10\n",
+     "CSV: riadok 1: váha hrany má hodnotu 1e+10, ktorá sa nezmestí do 32-bitového celého "
+     "čísla (od -2147483648 do 2147483647)."},
+    {"CsvTypeUnknown", GraphFormat::Csv, "csv", "Source,Target,Type\na,b,Mixed\n",
+     "CSV: riadok 2: typ hrany „Mixed“ nie je Directed ani Undirected."},
+    {"CsvMoreCellsThanHeader", GraphFormat::Csv, "csv", "Source,Target\na,b\n\"c\nd\",e,f\n",
+     "CSV: riadok 3: riadok má viac buniek (3) ako hlavička (2)."},
+    {"CsvMoreCellsThanAnEdge", GraphFormat::Csv, "csv", "a,b\nc,d,1,e\n",
+     "CSV: riadok 2: riadok má viac buniek (4) ako hrana bez hlavičky (3)."},
+    {"CsvNoSource", GraphFormat::Csv, "csv", "Source,Target\n,b\n",
+     "CSV: riadok 2: hrana nemá zdroj."},
+    {"CsvMatrixColumnTwice", GraphFormat::Csv, "csv", ";a;a\n",
+     "CSV: riadok 1: vrchol „a“ je v hlavičke matice dvakrát."},
+    {"CsvMatrixColumnWithoutName", GraphFormat::Csv, "csv", ";a;;b\n",
+     "CSV: riadok 1: stĺpec 3 matice nemá v hlavičke názov vrchola."},
+    {"CsvMatrixRowTwice", GraphFormat::Csv, "csv", ";a;b\na;0;1\nb;0;0\na;1;0\n",
+     "CSV: riadok 4: riadok vrchola „a“ je v matici druhýkrát."},
+    {"CsvMatrixRowWithoutName", GraphFormat::Csv, "csv", ";a\n;1\n",
+     "CSV: riadok 2: riadok matice nemá v prvej bunke názov vrchola."},
+    {"CsvMatrixCellNotNumber", GraphFormat::Csv, "csv", ";a\na;x\n",
+     "CSV: riadok 2: váha hrany „x“ nie je číslo."},
+    {"CsvWindows1250", GraphFormat::Csv, "csv", "a,b\n\x8Eilina,b\n",
+     "CSV: riadok 2: text nie je v kódovaní UTF-8 (súbor ulož ako UTF-8)."},
+    {"CsvNul", GraphFormat::Csv, "csv", std::string("a,b\nb,\0\n", 8),
+     "CSV: riadok 2: obsahuje nulový bajt."},
+    {"TsvWeightNotNumber", GraphFormat::Tsv, "tsv", "a\tb\tx\n",
+     "TSV: riadok 1: váha hrany „x“ nie je číslo."},
+    {"EdgeListWeightNotNumber", GraphFormat::EdgeList, "edgelist", "a b 1\nb c nan\n",
+     "zoznamu hrán: riadok 2: váha hrany „nan“ nie je číslo."},
+    {"EdgeListWeightTooLarge", GraphFormat::EdgeList, "ncol", "a b -3000000000\n",
+     "zoznamu hrán: riadok 1: váha hrany má hodnotu -3000000000, ktorá nie je 32-bitové celé "
+     "číslo (od -2147483648 do 2147483647)."},
+    {"EdgeListDictUnclosed", GraphFormat::EdgeList, "edgelist", "a b {'weight': 3\n",
+     "zoznamu hrán: riadok 1: údaje hrany v zložených zátvorkách nie sú slovník jazyka Python: "
+     "hodnota nie je ukončená."},
+    {"EdgeListDictKeyNotString", GraphFormat::EdgeList, "edgelist", "a b {weight: 3}\n",
+     "zoznamu hrán: riadok 1: údaje hrany v zložených zátvorkách nie sú slovník jazyka Python: "
+     "kľúč nie je reťazec v úvodzovkách."},
+    {"EdgeListDictWeightText", GraphFormat::EdgeList, "edgelist", "a b {'weight': 'x'}\n",
+     "zoznamu hrán: riadok 1: váha hrany „'x'“ nie je číslo."},
+    {"EdgeListTextAfterDict", GraphFormat::EdgeList, "txt", "a b {} x\n",
+     "zoznamu hrán: riadok 1: za údajmi hrany v zložených zátvorkách nasleduje text „x“."},
+    {"TgfIdTwice", GraphFormat::Tgf, "tgf", "1 a\n1 b\n",
+     "TGF: riadok 2: vrchol „1“ je v súbore druhýkrát."},
+    {"TgfUnknownVertex", GraphFormat::Tgf, "tgf", "1 a\n#\n1 2\n",
+     "TGF: riadok 3: hrana odkazuje na vrchol „2“, ktorý nie je medzi vrcholmi."},
+    {"TgfEdgeWithOneEnd", GraphFormat::Tgf, "tgf", "1 a\n#\n\n1\n",
+     "TGF: riadok 4: hrana „1“ nemá druhý vrchol."},
+    {"TgfWeightTooLarge", GraphFormat::Tgf, "tgf", "1 a\n#\n1 1 2147483647.5\n",
+     "TGF: riadok 3: váha hrany má hodnotu 2147483647.5, ktorá sa nezmestí do 32-bitového "
+     "celého čísla (od -2147483648 do 2147483647)."},
+};
+
+INSTANTIATE_TEST_SUITE_P(LineFiles, ReadRefusal, ::testing::ValuesIn(lineReadCases),
+                         [](const auto& param) { return std::string(param.param.label); });
+
 // A vertex inside 32 bits but beyond what the drawing can draw is refused as the window
 // refuses such a .dat file; one at the bound reads and draws.
 struct UndrawableCase

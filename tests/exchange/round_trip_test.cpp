@@ -67,6 +67,12 @@ TEST(FormatFromFileName, extensionNamesTheFormat)
     EXPECT_EQ(formatFromFileName("graf.GraphML"), GraphFormat::GraphML);
     EXPECT_EQ(formatFromFileName("graf.tar.json"), GraphFormat::Json);
     EXPECT_EQ(formatFromFileName("graf.Gexf"), GraphFormat::Gexf);
+    EXPECT_EQ(formatFromFileName("hrany.CSV"), GraphFormat::Csv);
+    EXPECT_EQ(formatFromFileName("hrany.tsv"), GraphFormat::Tsv);
+    EXPECT_EQ(formatFromFileName("hrany.edgelist"), GraphFormat::EdgeList);
+    EXPECT_EQ(formatFromFileName("hrany.ncol"), GraphFormat::EdgeList);
+    EXPECT_EQ(formatFromFileName("hrany.txt"), GraphFormat::EdgeList);
+    EXPECT_EQ(formatFromFileName("graf.TGF"), GraphFormat::Tgf);
     EXPECT_EQ(formatFromFileName("graf.png"), std::nullopt);
     EXPECT_EQ(formatFromFileName("graf"), std::nullopt);
     EXPECT_EQ(formatFromFileName("dat"), std::nullopt);

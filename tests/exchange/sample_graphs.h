@@ -59,6 +59,18 @@ inline void PrintTo(GraphFormat format, std::ostream* out)
     case GraphFormat::Gexf:
         *out << "gexf";
         return;
+    case GraphFormat::Csv:
+        *out << "csv";
+        return;
+    case GraphFormat::Tsv:
+        *out << "tsv";
+        return;
+    case GraphFormat::EdgeList:
+        *out << "edgelist";
+        return;
+    case GraphFormat::Tgf:
+        *out << "tgf";
+        return;
     }
     *out << "format " << static_cast<int>(format);
 }
