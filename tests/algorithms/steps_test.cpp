@@ -90,9 +90,10 @@ TEST_P(StepsVsNetworkx, shortestPaths_lastTableHoldsTheDistances)
     const AlgorithmSteps steps = recorder.take();
     expectWhole(steps);
     EXPECT_EQ(paths.negativeCycle, bellmanFord(graph, c.start).negativeCycle);
-    if (!networkx.none("bellman_ford"))
+    if (!networkx.none("bellman_ford")) {
         EXPECT_EQ(column(lastState(steps, graph), 2),
                   asText(networkx.values("bellman_ford"), "nedosiahnuteľný"));
+    }
 }
 
 TEST_P(StepsVsNetworkx, floydWarshall_lastTableIsTheMatrix)
@@ -193,7 +194,8 @@ TEST_P(StepsVsNetworkx, structures_lastTablesHoldComponentsOrderAndForest)
     expectWhole(fs);
     std::int64_t weight = 0;
     std::int64_t taken = 0;
-    for (const StepRow& row : lastState(fs, graph).rows()) {
+    const StepState chosen = lastState(fs, graph);
+    for (const StepRow& row : chosen.rows()) {
         EXPECT_NE(row[3], "čaká");
         if (row[3] == "vzatá") {
             weight += std::stoll(row[2]);
@@ -218,7 +220,8 @@ TEST_P(StepsVsNetworkx, flow_lastTableCarriesTheMaximumValue)
     EXPECT_EQ(flow.flow, maximumFlow(graph, c.start, c.sink).flow);
     // Out of the source less into it, by the last table.
     std::int64_t value = 0;
-    for (const StepRow& row : lastState(steps, graph).rows()) {
+    const StepState last = lastState(steps, graph);
+    for (const StepRow& row : last.rows()) {
         if (std::stoi(row[0]) == c.start + 1)
             value += std::stoll(row[3]);
         if (std::stoi(row[1]) == c.start + 1)
@@ -300,8 +303,9 @@ TEST(StepLimit, countsEveryStepButKeepsNone)
         const AlgorithmSteps steps = recorder.take();
         EXPECT_GT(steps.count, 5);
         EXPECT_EQ(steps.steps.empty(), limit != unlimited);
-        if (limit == unlimited)
+        if (limit == unlimited) {
             EXPECT_EQ(steps.count, static_cast<std::int64_t>(steps.steps.size()));
+        }
     }
     FloydWarshallSteps matrix(graph, names(c.vertices), 31);
     matrix.finish(floydWarshall(graph, &matrix));
