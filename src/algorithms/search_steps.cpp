@@ -43,8 +43,9 @@ const char* edgeKindName(EdgeKind kind)
     return "";
 }
 
-BreadthFirstSteps::BreadthFirstSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
-                                     std::int32_t start, std::int64_t limit)
+BreadthFirstSteps::BreadthFirstSteps(const AlgorithmGraph& graph,
+                                     const std::vector<std::string>& names, std::int32_t start,
+                                     std::int64_t limit)
     : StepRecorder(graph, names,
                    vertexColumns({{"návšteva", true}, {"úroveň", true}, {"rodič", true}}),
                    vertexRows(graph, names, 3), {}, limit)
@@ -105,7 +106,7 @@ void BreadthFirstSteps::finish(const BreadthFirstResult& result)
     }
 }
 
-DepthFirstSteps::DepthFirstSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+DepthFirstSteps::DepthFirstSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                                  std::int64_t limit)
     : StepRecorder(graph, names,
                    vertexColumns({{"objavenie", true}, {"dokončenie", true}, {"rodič", true}}),

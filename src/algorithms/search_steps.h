@@ -9,7 +9,7 @@
 class BreadthFirstSteps final : public StepRecorder
 {
 public:
-    BreadthFirstSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    BreadthFirstSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                       std::int32_t start, std::int64_t limit = largestStepCount);
     void visiting(std::int32_t u) override;
     void reached(std::int32_t edge, std::int32_t level) override;
@@ -28,7 +28,7 @@ private:
 class DepthFirstSteps final : public StepRecorder
 {
 public:
-    DepthFirstSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    DepthFirstSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                     std::int64_t limit = largestStepCount);
     void discovered(std::int32_t vertex, std::int32_t time) override;
     void examined(std::int32_t edge, EdgeKind kind) override;

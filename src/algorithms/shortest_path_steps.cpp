@@ -39,8 +39,9 @@ std::string vertexList(const std::vector<std::int32_t>& vertices,
 }
 } // namespace
 
-SingleSourceSteps::SingleSourceSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
-                                     std::int32_t start, bool withSettled, std::int64_t limit)
+SingleSourceSteps::SingleSourceSteps(const AlgorithmGraph& graph,
+                                     const std::vector<std::string>& names, std::int32_t start,
+                                     bool withSettled, std::int64_t limit)
     : StepRecorder(graph, names, columns(withSettled), rows(graph, names, withSettled), {}, limit),
       treeEdge_(slot(graph.vertexCount()), -1)
 {
@@ -104,9 +105,9 @@ void SingleSourceSteps::negativeCycle(const std::vector<std::int32_t>& cycle)
         " (súčet ohodnotení " + stepNumber(weight) + "): najkratšie cesty neexistujú.");
 }
 
-DijkstraSteps::DijkstraSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+DijkstraSteps::DijkstraSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                              std::int32_t start, std::int64_t limit)
-    : SingleSourceSteps(graph, std::move(names), start, true, limit)
+    : SingleSourceSteps(graph, names, start, true, limit)
 {
 }
 
@@ -141,9 +142,10 @@ void DijkstraSteps::finish(const SingleSourcePaths& result, const std::vector<st
     finishPaths(result, path);
 }
 
-BellmanFordSteps::BellmanFordSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
-                                   std::int32_t start, std::int64_t limit)
-    : SingleSourceSteps(graph, std::move(names), start, false, limit)
+BellmanFordSteps::BellmanFordSteps(const AlgorithmGraph& graph,
+                                   const std::vector<std::string>& names, std::int32_t start,
+                                   std::int64_t limit)
+    : SingleSourceSteps(graph, names, start, false, limit)
 {
 }
 

@@ -12,7 +12,7 @@ public:
     void relaxed(std::int32_t edge, std::int64_t distance) override;
 
 protected:
-    SingleSourceSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    SingleSourceSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                       std::int32_t start, bool withSettled, std::int64_t limit);
     // The distances as they stand become the result; `path` to --do when asked for.
     void finishPaths(const SingleSourcePaths& result, const std::vector<std::int32_t>& path);
@@ -31,8 +31,8 @@ private:
 class DijkstraSteps final : public SingleSourceSteps
 {
 public:
-    DijkstraSteps(const AlgorithmGraph& graph, std::vector<std::string> names, std::int32_t start,
-                  std::int64_t limit = largestStepCount);
+    DijkstraSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
+                  std::int32_t start, std::int64_t limit = largestStepCount);
     void settling(std::int32_t vertex, std::int64_t distance) override;
     void relaxed(std::int32_t edge, std::int64_t distance) override;
     void finish(const SingleSourcePaths& result, const std::vector<std::int32_t>& path);
@@ -48,7 +48,7 @@ private:
 class BellmanFordSteps final : public SingleSourceSteps
 {
 public:
-    BellmanFordSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    BellmanFordSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                      std::int32_t start, std::int64_t limit = largestStepCount);
     void relaxed(std::int32_t edge, std::int64_t distance) override;
     void passEnded(std::int32_t pass, bool changed) override;

@@ -27,7 +27,7 @@ std::string componentName(std::int32_t number)
 }
 } // namespace
 
-ComponentSteps::ComponentSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+ComponentSteps::ComponentSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                                std::int64_t limit)
     : StepRecorder(graph, names, {{"vrchol", true}, {"názov", false}, {"komponent", true}},
                    vertexRows(graph, names, {noValue}),
@@ -67,8 +67,8 @@ void ComponentSteps::finish(const Components& result)
     }
 }
 
-TopologicalSteps::TopologicalSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
-                                   std::int64_t limit)
+TopologicalSteps::TopologicalSteps(const AlgorithmGraph& graph,
+                                   const std::vector<std::string>& names, std::int64_t limit)
     : StepRecorder(
           graph, names,
           {{"vrchol", true}, {"názov", false}, {"vstupujúce hrany", true}, {"poradie", true}},

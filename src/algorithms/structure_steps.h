@@ -10,7 +10,7 @@
 class ComponentSteps final : public StepRecorder
 {
 public:
-    ComponentSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    ComponentSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                    std::int64_t limit = largestStepCount);
     void componentFound(std::span<const std::int32_t> vertices) override;
     void finish(const Components& result);
@@ -23,7 +23,7 @@ private:
 class TopologicalSteps final : public StepRecorder
 {
 public:
-    TopologicalSteps(const AlgorithmGraph& graph, std::vector<std::string> names,
+    TopologicalSteps(const AlgorithmGraph& graph, const std::vector<std::string>& names,
                      std::int64_t limit = largestStepCount);
     void placed(std::int32_t vertex) override;
     void edgesInLeft(std::int32_t vertex, std::int32_t count) override;
