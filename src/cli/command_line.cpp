@@ -254,6 +254,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return line;
         }
         readDrawingOptions(parser, line, line.picture, line.steps);
+        // Worksheets and players are vectors: a pixel ratio means nothing to them.
+        if (line.picture.isEmpty() && parser.isSet(ratio))
+            wrong(QStringLiteral("voľba --mierka patrí k príkazu spusti len s voľbou --obrazok."));
         return line;
     }
 

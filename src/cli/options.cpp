@@ -53,7 +53,8 @@ std::vector<OptionDeclaration> declare()
                         "(strana A4 na krok: kresba, veta, tabuľka so zvýraznenými\n"
                         "zmenami), KROKY.html prehrávač pre prehliadač bez siete\n"
                         "(tlačidlá, klávesy ← → Home End a medzerník, adresa #krok=N);\n"
-                        "najviac 500 krokov; platia voľby obrázka okrem --oznac")},
+                        "najviac 500 krokov; platia voľby --rozmer, --strana,\n"
+                        "--bez-nazvov a --prisposob")},
         {Option::Help, Group::Other,
          QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()),
          QStringLiteral("vypíše túto nápovedu a skončí")},

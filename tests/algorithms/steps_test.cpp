@@ -23,6 +23,7 @@ constexpr std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
 std::vector<std::string> names(std::int32_t n)
 {
     std::vector<std::string> out;
+    out.reserve(slot(n));
     for (std::int32_t v = 0; v < n; ++v)
         out.push_back("„v" + std::to_string(v) + "“");
     return out;
@@ -49,6 +50,7 @@ std::vector<std::string> asText(const std::vector<std::optional<std::int64_t>>& 
                                 const std::string& none)
 {
     std::vector<std::string> out;
+    out.reserve(values.size());
     for (const auto& v : values)
         out.push_back(v ? std::to_string(*v) : none);
     return out;
@@ -168,6 +170,7 @@ TEST_P(StepsVsNetworkx, structures_lastTablesHoldComponentsOrderAndForest)
     for (std::int32_t v = 0; v < c.vertices; ++v)
         groups[state.rows()[slot(v)][2]].push_back(v);
     std::vector<std::vector<std::int32_t>> grouped;
+    grouped.reserve(groups.size());
     for (auto& [number, vertices] : groups)
         grouped.push_back(vertices);
     std::sort(grouped.begin(), grouped.end());

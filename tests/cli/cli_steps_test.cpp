@@ -33,7 +33,8 @@
 namespace {
 const QString golden = QStringLiteral(RHK31_CLI_GOLDEN "/algorithms.json");
 
-using Record = std::function<AlgorithmSteps(const AlgorithmGraph&, std::vector<std::string>)>;
+using Record =
+    std::function<AlgorithmSteps(const AlgorithmGraph&, const std::vector<std::string>&)>;
 
 struct StepsCase
 {
@@ -50,8 +51,8 @@ void PrintTo(const StepsCase& c, std::ostream* out)
 template <class Recorder, class Run>
 Record plainly(Run run)
 {
-    return [run](const AlgorithmGraph& g, std::vector<std::string> names) {
-        Recorder r(g, std::move(names));
+    return [run](const AlgorithmGraph& g, const std::vector<std::string>& names) {
+        Recorder r(g, names);
         r.finish(run(g, &r));
         return r.take();
     };
@@ -60,8 +61,8 @@ Record plainly(Run run)
 const StepsCase stepsCases[] = {
     {"do-sirky",
      {"--od", "1"},
-     [](const AlgorithmGraph& g, std::vector<std::string> names) {
-         BreadthFirstSteps r(g, std::move(names), 0);
+     [](const AlgorithmGraph& g, const std::vector<std::string>& names) {
+         BreadthFirstSteps r(g, names, 0);
          r.finish(breadthFirst(g, 0, &r));
          return r.take();
      }},
@@ -70,16 +71,16 @@ const StepsCase stepsCases[] = {
      })},
     {"dijkstra",
      {"--od", "1", "--do", "5"},
-     [](const AlgorithmGraph& g, std::vector<std::string> names) {
-         DijkstraSteps r(g, std::move(names), 0);
+     [](const AlgorithmGraph& g, const std::vector<std::string>& names) {
+         DijkstraSteps r(g, names, 0);
          const SingleSourcePaths p = dijkstra(g, 0, &r);
          r.finish(p, pathTo(p, 0, 4));
          return r.take();
      }},
     {"bellman-ford",
      {"--od", "Ábel", "--do", "Ema"},
-     [](const AlgorithmGraph& g, std::vector<std::string> names) {
-         BellmanFordSteps r(g, std::move(names), 0);
+     [](const AlgorithmGraph& g, const std::vector<std::string>& names) {
+         BellmanFordSteps r(g, names, 0);
          const SingleSourcePaths p = bellmanFord(g, 0, &r);
          r.finish(p, pathTo(p, 0, 4));
          return r.take();
@@ -99,8 +100,8 @@ const StepsCase stepsCases[] = {
      })},
     {"tok",
      {"--od", "Ábel", "--do", "3"},
-     [](const AlgorithmGraph& g, std::vector<std::string> names) {
-         FlowSteps r(g, std::move(names), 0, 2);
+     [](const AlgorithmGraph& g, const std::vector<std::string>& names) {
+         FlowSteps r(g, names, 0, 2);
          r.finish(maximumFlow(g, 0, 2, &r));
          return r.take();
      }},
@@ -273,7 +274,7 @@ QString pageText(const QString& pdf, int page)
 // a failure that says so, not a skipped test.
 QString chromium()
 {
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    QString found = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (found.isEmpty())
         ADD_FAILURE() << "chromium is not installed: scripts/install-deps.sh test installs it";
     return found;
