@@ -11,8 +11,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr double margin = 15;            // millimetres
@@ -59,6 +61,7 @@ public:
             number_ = QStringLiteral("Krok %1 z %2").arg(i + 1).arg(n);
             double y = header(QString());
             y = drawing(state, y);
+            y = legend(y);
             y = sentence(text(d_.steps.steps[i].sentence), y);
             table(state, y);
         }
@@ -103,6 +106,45 @@ private:
         p_.setPen(rule);
         p_.drawRect(QRectF(left, top, surface.width() * scale, surface.height() * scale));
         return top + surface.height() * scale + gap;
+    }
+
+    // What each colour and width means, one entry after another, wrapped like words.
+    double legend(double top)
+    {
+        p_.setFont(normal_);
+        const QFontMetricsF metrics(normal_, &pdf_);
+        const double height = metrics.height();
+        const double swatch = 26;
+        double x = 0;
+        double y = top;
+        const auto entry = [&](const char* words, const std::function<void(QRectF)>& mark) {
+            const QString label = QString::fromUtf8(words);
+            const double width = swatch + 4 + metrics.horizontalAdvance(label) + 2 * gap;
+            if (x > 0 && x + width > page_.width()) {
+                x = 0;
+                y += height + 2;
+            }
+            mark(QRectF(x, y, swatch, height));
+            p_.setPen(Qt::black);
+            p_.drawText(QRectF(x + swatch + 4, y, width, height), Qt::AlignLeft, label);
+            x += width;
+        };
+        for (const VertexStyle& s : vertexStyles())
+            entry(s.legend, [&](QRectF box) {
+                const double r = height / 2 - 1;
+                p_.setPen(Qt::black);
+                p_.setBrush(QColor(s.fill.r, s.fill.g, s.fill.b));
+                p_.drawEllipse(QPointF(box.center().x(), box.center().y()), r, r);
+                p_.setBrush(Qt::NoBrush);
+            });
+        for (const EdgeStyle& s : edgeStyles())
+            entry(s.legend, [&](QRectF box) {
+                p_.setPen(QPen(QColor(s.color.r, s.color.g, s.color.b), s.width, Qt::SolidLine,
+                               Qt::RoundCap));
+                p_.drawLine(QPointF(box.left() + 2, box.center().y()),
+                            QPointF(box.right() - 2, box.center().y()));
+            });
+        return y + height + gap;
     }
 
     double sentence(const QString& words, double top)
