@@ -12,9 +12,9 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-trans
 case "$purpose" in
 run) packages+=(qt6-wayland) ;;
 package) packages+=(dpkg-dev file man-db) ;;
-test) packages+=(qt6-svg-dev poppler-utils libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph
+test) packages+=(qt6-svg-dev poppler-utils chromium libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph
                  python3-numpy man-db) ;;
-ci) packages+=(qt6-svg-dev poppler-utils libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph python3-numpy clang clang-format clang-tidy libclang-rt-14-dev
+ci) packages+=(qt6-svg-dev poppler-utils chromium libgtest-dev libbenchmark-dev graphviz graphviz-doc python3-networkx python3-igraph python3-numpy clang clang-format clang-tidy libclang-rt-14-dev
                desktop-file-utils appstream dpkg-dev file man-db
                weston qt6-wayland) ;;
 *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;

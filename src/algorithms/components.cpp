@@ -12,8 +12,8 @@ namespace {
 class StrongComponents
 {
 public:
-    explicit StrongComponents(const AlgorithmGraph& graph)
-        : graph_(graph), index_(slot(graph.vertexCount()), unvisited),
+    StrongComponents(const AlgorithmGraph& graph, StepObserver* observer)
+        : graph_(graph), observer_(observer), index_(slot(graph.vertexCount()), unvisited),
           low_(slot(graph.vertexCount()), 0), onStack_(slot(graph.vertexCount()), false)
     {
     }
@@ -80,9 +80,12 @@ private:
             onStack_[slot(v)] = false;
             component.push_back(v);
         } while (v != root);
+        if (observer_ != nullptr)
+            observer_->componentFound(component);
     }
 
     const AlgorithmGraph& graph_;
+    StepObserver* observer_;
     std::vector<std::int32_t> index_;
     std::vector<std::int32_t> low_;
     std::vector<bool> onStack_;
@@ -121,10 +124,10 @@ std::vector<std::int32_t> cycleAmong(const AlgorithmGraph& graph, const std::vec
 }
 } // namespace
 
-Components components(const AlgorithmGraph& graph)
+Components components(const AlgorithmGraph& graph, StepObserver* observer)
 {
     Components result;
-    result.strong = StrongComponents(graph).run();
+    result.strong = StrongComponents(graph, observer).run();
     UnionFind weak(graph.vertexCount());
     result.weakCount = graph.vertexCount();
     for (const AlgorithmEdge& e : graph.edges()) {
@@ -134,7 +137,7 @@ Components components(const AlgorithmGraph& graph)
     return result;
 }
 
-TopologicalResult topologicalOrder(const AlgorithmGraph& graph)
+TopologicalResult topologicalOrder(const AlgorithmGraph& graph, StepObserver* observer)
 {
     const auto n = slot(graph.vertexCount());
     std::vector<std::int32_t> edgesIn(n, 0);
@@ -153,9 +156,13 @@ TopologicalResult topologicalOrder(const AlgorithmGraph& graph)
         ready.pop();
         result.order.push_back(u);
         left[slot(u)] = false;
+        if (observer != nullptr)
+            observer->placed(u);
         for (const AlgorithmEdge& e : graph.outEdges(u)) {
             if (--edgesIn[slot(e.target)] == 0)
                 ready.push(e.target);
+            if (observer != nullptr)
+                observer->edgesInLeft(e.target, edgesIn[slot(e.target)]);
         }
     }
     if (result.order.size() < n) {

@@ -3,6 +3,7 @@
 // Strongly and weakly connected components, and a topological order.
 
 #include "algorithms/algorithm_graph.h"
+#include "algorithms/step_observer.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,7 @@ struct Components
     std::int32_t weakCount = 0; // components when every edge is taken both ways
 };
 
-Components components(const AlgorithmGraph& graph);
+Components components(const AlgorithmGraph& graph, StepObserver* observer = nullptr);
 
 struct TopologicalResult
 {
@@ -28,4 +29,4 @@ struct TopologicalResult
 
 // Kahn's algorithm: of the vertices with no edge left coming in, the earliest in the list is
 // placed next, so one graph has one order.
-TopologicalResult topologicalOrder(const AlgorithmGraph& graph);
+TopologicalResult topologicalOrder(const AlgorithmGraph& graph, StepObserver* observer = nullptr);

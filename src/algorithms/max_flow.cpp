@@ -16,18 +16,15 @@ NegativeCapacityError::NegativeCapacityError(std::int32_t negativeEdge)
 namespace {
 // A way the residual graph may go: along an edge (while it has capacity left) or back against
 // it (while it carries flow).
-struct Arc
-{
-    std::int32_t edge;
-    bool forward;
-};
+using Arc = FlowArc;
 
 class Dinic
 {
 public:
-    Dinic(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink)
-        : graph_(graph), source_(source), sink_(sink), flow_(slot(graph.edgeCount()), 0),
-          firstArc_(slot(graph.vertexCount()) + 1, 0)
+    Dinic(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink,
+          StepObserver* observer)
+        : graph_(graph), observer_(observer), source_(source), sink_(sink),
+          flow_(slot(graph.edgeCount()), 0), firstArc_(slot(graph.vertexCount()) + 1, 0)
     {
         // Each vertex's arcs: its own edges in list order, then back along those coming in,
         // in file order. A loop leads nowhere and carries nothing.
@@ -148,6 +145,13 @@ private:
             const Arc& arc = arcs_[slot(a)];
             flow_[slot(arc.edge)] += arc.forward ? bottleneck : -bottleneck;
         }
+        if (observer_ != nullptr) {
+            std::vector<FlowArc> arcs;
+            arcs.reserve(path.size());
+            for (const std::int32_t a : path)
+                arcs.push_back(arcs_[slot(a)]);
+            observer_->augmented(arcs, bottleneck);
+        }
         return bottleneck;
     }
 
@@ -175,6 +179,7 @@ private:
     }
 
     const AlgorithmGraph& graph_;
+    StepObserver* observer_;
     std::int32_t source_;
     std::int32_t sink_;
     std::vector<std::int64_t> flow_;
@@ -184,7 +189,8 @@ private:
 };
 } // namespace
 
-MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink)
+MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink,
+                        StepObserver* observer)
 {
     // The same vertex would be reached at once with no capacity in the way, without end.
     assert(source != sink);
@@ -192,5 +198,5 @@ MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::i
         if (graph.edge(e).weight < 0)
             throw NegativeCapacityError(e);
     }
-    return Dinic(graph, source, sink).run();
+    return Dinic(graph, source, sink, observer).run();
 }

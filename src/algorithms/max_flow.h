@@ -3,6 +3,7 @@
 // A maximum flow and a minimum cut, the weights being the capacities.
 
 #include "algorithms/algorithm_graph.h"
+#include "algorithms/step_observer.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -28,4 +29,5 @@ struct NegativeCapacityError : std::runtime_error
 // Dinic's algorithm: shortest augmenting paths, each vertex's edges (and then the reverse
 // edges of those coming in) tried in list order. Every parallel edge carries its own flow.
 // Raises NegativeCapacityError; source and sink differ (the caller checks).
-MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink);
+MaximumFlow maximumFlow(const AlgorithmGraph& graph, std::int32_t source, std::int32_t sink,
+                        StepObserver* observer = nullptr);

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-BreadthFirstResult breadthFirst(const AlgorithmGraph& graph, std::int32_t start)
+BreadthFirstResult breadthFirst(const AlgorithmGraph& graph, std::int32_t start,
+                                StepObserver* observer)
 {
     const auto n = slot(graph.vertexCount());
     BreadthFirstResult result;
@@ -15,12 +16,17 @@ BreadthFirstResult breadthFirst(const AlgorithmGraph& graph, std::int32_t start)
     // The order is the queue itself: a vertex is appended when first reached.
     for (std::size_t head = 0; head < result.order.size(); ++head) {
         const std::int32_t u = result.order[head];
-        for (const AlgorithmEdge& e : graph.outEdges(u)) {
-            if (result.level[slot(e.target)] >= 0)
+        if (observer != nullptr)
+            observer->visiting(u);
+        for (std::int32_t e = graph.firstEdge(u); e < graph.firstEdge(u + 1); ++e) {
+            const std::int32_t v = graph.edge(e).target;
+            if (result.level[slot(v)] >= 0)
                 continue;
-            result.level[slot(e.target)] = result.level[slot(u)] + 1;
-            result.parent[slot(e.target)] = u;
-            result.order.push_back(e.target);
+            result.level[slot(v)] = result.level[slot(u)] + 1;
+            result.parent[slot(v)] = u;
+            result.order.push_back(v);
+            if (observer != nullptr)
+                observer->reached(e, result.level[slot(v)]);
         }
     }
     return result;
@@ -37,7 +43,8 @@ struct Frame
 class DepthFirstSearch
 {
 public:
-    explicit DepthFirstSearch(const AlgorithmGraph& graph) : graph_(graph)
+    DepthFirstSearch(const AlgorithmGraph& graph, StepObserver* observer)
+        : graph_(graph), observer_(observer)
     {
         const auto n = slot(graph.vertexCount());
         result_.discovered.assign(n, 0);
@@ -55,11 +62,15 @@ public:
             if (top.nextEdge == graph_.firstEdge(u + 1)) {
                 result_.finished[slot(u)] = ++clock_;
                 stack_.pop_back();
+                if (observer_ != nullptr)
+                    observer_->finished(u, clock_);
                 continue;
             }
             const std::int32_t e = top.nextEdge++;
             const std::int32_t v = graph_.edge(e).target;
             result_.edges.push_back({e, kindOf(u, v)});
+            if (observer_ != nullptr)
+                observer_->examined(e, result_.edges.back().kind);
             if (result_.discovered[slot(v)] == 0) {
                 result_.parent[slot(v)] = u;
                 discover(v); // may move the stack: top is not used after this
@@ -75,6 +86,8 @@ private:
     {
         result_.discovered[slot(v)] = ++clock_;
         stack_.push_back({v, graph_.firstEdge(v)});
+        if (observer_ != nullptr)
+            observer_->discovered(v, clock_);
     }
 
     // Of an edge u->v when it is examined, u being on the stack.
@@ -89,15 +102,17 @@ private:
     }
 
     const AlgorithmGraph& graph_;
+    StepObserver* observer_;
     DepthFirstResult result_;
     std::vector<Frame> stack_;
     std::int32_t clock_ = 0;
 };
 } // namespace
 
-DepthFirstResult depthFirst(const AlgorithmGraph& graph, std::optional<std::int32_t> start)
+DepthFirstResult depthFirst(const AlgorithmGraph& graph, std::optional<std::int32_t> start,
+                            StepObserver* observer)
 {
-    DepthFirstSearch search(graph);
+    DepthFirstSearch search(graph, observer);
     if (start) {
         search.searchFrom(*start);
     } else {

@@ -3,6 +3,7 @@
 // Breadth-first and depth-first search.
 
 #include "algorithms/algorithm_graph.h"
+#include "algorithms/step_observer.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,9 +18,8 @@ struct BreadthFirstResult
 
 // From start, each vertex's edges taken in list order: a vertex is visited once, from the
 // first edge that reaches it. Loops and parallel edges change nothing.
-BreadthFirstResult breadthFirst(const AlgorithmGraph& graph, std::int32_t start);
-
-enum class EdgeKind { Tree, Back, Forward, Cross };
+BreadthFirstResult breadthFirst(const AlgorithmGraph& graph, std::int32_t start,
+                                StepObserver* observer = nullptr);
 
 struct ClassifiedEdge
 {
@@ -42,4 +42,5 @@ struct DepthFirstResult
 // From start only, or without it from every vertex not yet discovered in list order (a
 // forest). Each vertex's edges in list order; no recursion, so a path of 100,000 vertices is
 // searched like any other graph.
-DepthFirstResult depthFirst(const AlgorithmGraph& graph, std::optional<std::int32_t> start);
+DepthFirstResult depthFirst(const AlgorithmGraph& graph, std::optional<std::int32_t> start,
+                            StepObserver* observer = nullptr);

@@ -38,6 +38,14 @@ void relax(SingleSourcePaths& paths, const AlgorithmEdge& e)
     paths.predecessor[slot(e.target)] = e.source;
 }
 
+void relax(SingleSourcePaths& paths, const AlgorithmGraph& graph, std::int32_t e,
+           StepObserver* observer)
+{
+    relax(paths, graph.edge(e));
+    if (observer != nullptr)
+        observer->relaxed(e, *paths.distance[slot(graph.edge(e).target)]);
+}
+
 // The cycle of predecessors that `onCycle` lies on, in the order of its edges, beginning with
 // its earliest vertex.
 std::vector<std::int32_t> predecessorCycle(const std::vector<std::int32_t>& predecessor,
@@ -52,7 +60,7 @@ std::vector<std::int32_t> predecessorCycle(const std::vector<std::int32_t>& pred
 }
 } // namespace
 
-SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start)
+SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start, StepObserver* observer)
 {
     for (std::int32_t e = 0; e < graph.edgeCount(); ++e) {
         if (graph.edge(e).weight < 0)
@@ -71,29 +79,35 @@ SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start)
             continue; // an older, longer entry of a vertex settled since
         settled[slot(u)] = true;
         paths.settled.push_back(u);
-        for (const AlgorithmEdge& e : graph.outEdges(u)) {
-            if (!settled[slot(e.target)] && shortens(paths, e)) {
-                relax(paths, e);
-                heap.emplace(*paths.distance[slot(e.target)], e.target);
+        if (observer != nullptr)
+            observer->settling(u, *paths.distance[slot(u)]);
+        for (std::int32_t e = graph.firstEdge(u); e < graph.firstEdge(u + 1); ++e) {
+            const std::int32_t v = graph.edge(e).target;
+            if (!settled[slot(v)] && shortens(paths, graph.edge(e))) {
+                relax(paths, graph, e, observer);
+                heap.emplace(*paths.distance[slot(v)], v);
             }
         }
     }
     return paths;
 }
 
-SingleSourcePaths bellmanFord(const AlgorithmGraph& graph, std::int32_t start)
+SingleSourcePaths bellmanFord(const AlgorithmGraph& graph, std::int32_t start,
+                              StepObserver* observer)
 {
     SingleSourcePaths paths = unreachedFromStart(graph, start);
     const std::int32_t n = graph.vertexCount();
     bool changed = true;
     for (std::int32_t pass = 1; pass < n && changed; ++pass) {
         changed = false;
-        for (const AlgorithmEdge& e : graph.edges()) {
-            if (shortens(paths, e)) {
-                relax(paths, e);
+        for (std::int32_t e = 0; e < graph.edgeCount(); ++e) {
+            if (shortens(paths, graph.edge(e))) {
+                relax(paths, graph, e, observer);
                 changed = true;
             }
         }
+        if (observer != nullptr)
+            observer->passEnded(pass, changed);
     }
     if (!changed)
         return paths;
@@ -128,7 +142,7 @@ std::vector<std::int32_t> pathTo(const SingleSourcePaths& paths, std::int32_t st
     return path;
 }
 
-AllPairsPaths floydWarshall(const AlgorithmGraph& graph)
+AllPairsPaths floydWarshall(const AlgorithmGraph& graph, StepObserver* observer)
 {
     const std::int32_t n = graph.vertexCount();
     const auto size = slot(n);
@@ -147,9 +161,13 @@ AllPairsPaths floydWarshall(const AlgorithmGraph& graph)
             d[at(e.source, e.target)] = e.weight;
             if (e.source != e.target)
                 all.successor[at(e.source, e.target)] = e.target;
+            if (observer != nullptr)
+                observer->pairImproved(e.source, e.target, e.weight);
         }
     }
     for (std::int32_t k = 0; k < n && !all.negativeCycle; ++k) {
+        if (observer != nullptr)
+            observer->intermediate(k);
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int64_t ik = d[at(i, k)];
             if (ik == none)
@@ -159,6 +177,8 @@ AllPairsPaths floydWarshall(const AlgorithmGraph& graph)
                 if (kj == none || ik + kj >= d[at(i, j)])
                     continue;
                 d[at(i, j)] = ik + kj;
+                if (observer != nullptr)
+                    observer->pairImproved(i, j, ik + kj);
                 // From k itself (only round a negative cycle) the old first step stays.
                 if (i != j && i != k)
                     all.successor[at(i, j)] = all.successor[at(i, k)];

@@ -4,6 +4,7 @@
 // (each 32-bit) never overflow them.
 
 #include "algorithms/algorithm_graph.h"
+#include "algorithms/step_observer.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,11 +32,13 @@ struct NegativeWeightError : std::runtime_error
 // Raises NegativeWeightError when any edge of the graph is negative. Of two vertices at the
 // same tentative distance the earlier in the list is settled first; a distance changes only
 // when it gets strictly shorter, so a predecessor is the first that gave the final distance.
-SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start);
+SingleSourcePaths dijkstra(const AlgorithmGraph& graph, std::int32_t start,
+                           StepObserver* observer = nullptr);
 
 // Passes over every edge in file order until one changes nothing (at most vertexCount() - 1
 // of them); a change in one more pass shows a negative cycle reachable from the start.
-SingleSourcePaths bellmanFord(const AlgorithmGraph& graph, std::int32_t start);
+SingleSourcePaths bellmanFord(const AlgorithmGraph& graph, std::int32_t start,
+                              StepObserver* observer = nullptr);
 
 // The vertices from start to the target along predecessors: [start] for the start itself,
 // empty when the target is unreachable or there are no shortest paths (a negative cycle).
@@ -60,4 +63,4 @@ struct AllPairsPaths
 
 // The textbook triple loop over intermediate vertices k in list order; a distance changes
 // only when strictly shorter. The caller refuses graphs above floydWarshallLargestGraph.
-AllPairsPaths floydWarshall(const AlgorithmGraph& graph);
+AllPairsPaths floydWarshall(const AlgorithmGraph& graph, StepObserver* observer = nullptr);

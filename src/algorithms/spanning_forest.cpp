@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-SpanningForest minimumSpanningForest(const AlgorithmGraph& graph)
+SpanningForest minimumSpanningForest(const AlgorithmGraph& graph, StepObserver* observer)
 {
     // Every edge but loops, grouped by its unordered pair of ends, lightest and then first in
     // file order at the front of its group.
@@ -31,13 +31,18 @@ SpanningForest minimumSpanningForest(const AlgorithmGraph& graph)
         return std::pair(graph.edge(a).weight, a) < std::pair(graph.edge(b).weight, b);
     });
 
+    if (observer != nullptr)
+        observer->candidates(representatives);
     SpanningForest forest;
     UnionFind joined(graph.vertexCount());
     for (const std::int32_t e : representatives) {
-        if (joined.unite(graph.edge(e).source, graph.edge(e).target)) {
+        const bool taken = joined.unite(graph.edge(e).source, graph.edge(e).target);
+        if (taken) {
             forest.edges.push_back(e);
             forest.weight += graph.edge(e).weight;
         }
+        if (observer != nullptr)
+            observer->edgeChosen(e, taken);
     }
     return forest;
 }

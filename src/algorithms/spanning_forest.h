@@ -3,6 +3,7 @@
 // A minimum spanning forest of the underlying undirected graph.
 
 #include "algorithms/algorithm_graph.h"
+#include "algorithms/step_observer.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,4 +17,4 @@ struct SpanningForest
 // Kruskal's algorithm: u->v and v->u (and parallel edges) are one undirected edge of the
 // smallest weight among them; loops are left out; edges are taken by weight, a tie by file
 // order.
-SpanningForest minimumSpanningForest(const AlgorithmGraph& graph);
+SpanningForest minimumSpanningForest(const AlgorithmGraph& graph, StepObserver* observer = nullptr);

@@ -5,6 +5,8 @@
 #include "cli/draw_command.h"
 #include "cli/exit_codes.h"
 #include "cli/graph_files.h"
+#include "cli/step_output.h"
+#include "cli/step_recording.h"
 #include "cli/vertex_choice.h"
 #include "qtplatform/file_system.h"
 
@@ -17,19 +19,19 @@ std::string edgeName(const AlgorithmRun& run, std::int32_t e)
            vertexInSentence(run, edge.target) + " s ohodnotením " + std::to_string(edge.weight);
 }
 
-void compute(AlgorithmRun& run)
+void compute(AlgorithmRun& run, StepObserver* observer)
 {
     const AlgorithmGraph& g = run.graph;
     switch (run.algorithm) {
     case Algorithm::BreadthFirst:
-        run.result = breadthFirst(g, *run.from);
+        run.result = breadthFirst(g, *run.from, observer);
         break;
     case Algorithm::DepthFirst:
-        run.result = depthFirst(g, run.from);
+        run.result = depthFirst(g, run.from, observer);
         break;
     case Algorithm::Dijkstra:
         try {
-            run.result = dijkstra(g, *run.from);
+            run.result = dijkstra(g, *run.from, observer);
         } catch (const NegativeWeightError& e) {
             throw FileError("Dijkstrov algoritmus potrebuje nezáporné ohodnotenia, no " +
                             edgeName(run, e.edge) +
@@ -37,7 +39,7 @@ void compute(AlgorithmRun& run)
         }
         break;
     case Algorithm::BellmanFord:
-        run.result = bellmanFord(g, *run.from);
+        run.result = bellmanFord(g, *run.from, observer);
         break;
     case Algorithm::FloydWarshall:
         if (g.vertexCount() > floydWarshallLargestGraph)
@@ -45,20 +47,20 @@ void compute(AlgorithmRun& run)
                             "zvládne najviac " +
                             std::to_string(floydWarshallLargestGraph) + " vrcholov, graf ich má " +
                             std::to_string(g.vertexCount()) + ".");
-        run.result = floydWarshall(g);
+        run.result = floydWarshall(g, observer);
         break;
     case Algorithm::Components:
-        run.result = components(g);
+        run.result = components(g, observer);
         break;
     case Algorithm::Topological:
-        run.result = topologicalOrder(g);
+        run.result = topologicalOrder(g, observer);
         break;
     case Algorithm::SpanningForest:
-        run.result = minimumSpanningForest(g);
+        run.result = minimumSpanningForest(g, observer);
         break;
     case Algorithm::MaximumFlow:
         try {
-            run.result = maximumFlow(g, *run.from, *run.to);
+            run.result = maximumFlow(g, *run.from, *run.to, observer);
         } catch (const NegativeCapacityError& e) {
             throw FileError("Ohodnotenia sú pri toku kapacity a tie nesmú byť záporné, no " +
                             edgeName(run, e.edge) + " je záporná.");
@@ -79,6 +81,8 @@ void algorithmCommand(const CommandLine& line)
     // The picture's format is known before the graph is read.
     if (!line.picture.isEmpty())
         checkPictureName(line.picture);
+    if (!line.steps.isEmpty())
+        checkStepsName(line.steps);
     const std::unique_ptr<TGraf> graph = openGraph(
         line.files[0], nullptr, fittedInto(line.fitPositions, line.surfaceSize, line.withoutNames));
     if (graph->PocetVrcholov == 0)
@@ -106,10 +110,20 @@ void algorithmCommand(const CommandLine& line)
         throw UsageError(("--od a --do sú ten istý vrchol " + vertexInSentence(run, *run.from) +
                           ": tok potrebuje zdroj a stok, dva rôzne vrcholy.")
                              .c_str());
-    compute(run);
+    AlgorithmSteps steps;
+    if (line.steps.isEmpty())
+        compute(run, nullptr);
+    else
+        steps = recordSteps(run, [&run](StepObserver* observer) { compute(run, observer); });
 
-    // The picture first: the result is printed only when everything asked for is done.
+    // The picture and the steps first: the result is printed only when everything asked for
+    // is done.
     if (!line.picture.isEmpty())
         drawPicture(*graph, line, line.picture, algorithmHighlight(run));
+    if (!line.steps.isEmpty()) {
+        std::string heading = algorithmHeading(run);
+        heading.pop_back(); // its line break
+        writeSteps({*graph, line, heading, steps, algorithmGraph.edgeCount()});
+    }
     printOut(line.json ? algorithmJson(run) : algorithmText(run));
 }

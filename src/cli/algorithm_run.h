@@ -33,6 +33,8 @@ struct AlgorithmRun
 
 // "3 „C“": a vertex in a sentence, its position and its name made visible.
 std::string vertexInSentence(const AlgorithmRun& run, std::int32_t index);
+// "Dijkstrov algoritmus z vrchola 1 „A“ v grafe zo súboru „g.dat“" and a line break.
+std::string algorithmHeading(const AlgorithmRun& run);
 // The result in Slovak, a table a terminal shows well.
 std::string algorithmText(const AlgorithmRun& run);
 // The result as one JSON object (ASCII, positions from 1, null for none), and a line break.

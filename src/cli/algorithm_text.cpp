@@ -39,7 +39,9 @@ std::string vertexList(const AlgorithmRun& run, const std::vector<std::int32_t>&
     return out;
 }
 
-std::string heading(const AlgorithmRun& run)
+} // namespace
+
+std::string algorithmHeading(const AlgorithmRun& run)
 {
     std::string out = declarationOf(run.algorithm).title.toStdString();
     if (run.from)
@@ -49,6 +51,8 @@ std::string heading(const AlgorithmRun& run)
         out += " do stoku " + vertexInSentence(run, *run.to);
     return out + " v grafe zo súboru „" + visibleText(toNativeText(run.file)) + "“\n";
 }
+
+namespace {
 
 // A table of every vertex: its position, its name and the algorithm's columns.
 template <class Cells>
@@ -305,7 +309,7 @@ std::string vertexInSentence(const AlgorithmRun& run, std::int32_t index)
 
 std::string algorithmText(const AlgorithmRun& run)
 {
-    std::string out = heading(run);
+    std::string out = algorithmHeading(run);
     std::visit(
         [&](const auto& r) {
             using Result = std::decay_t<decltype(r)>;

@@ -30,7 +30,8 @@ constexpr Command commands[] = {
      "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--rozmer ŠxV] [--oznac N] [--mierka K] "
      "[--strana A4|A4-na-sirku] [--bez-nazvov] [--prisposob]"},
     {"spusti", CommandLine::Action::Run, 2, "algoritmus a súbor",
-     "spusti ALGORITMUS SÚBOR [--od V] [--do V] [--json] [--obrazok OBRÁZOK]"},
+     "spusti ALGORITMUS SÚBOR [--od V] [--do V] [--json] [--obrazok OBRÁZOK] "
+     "[--kroky KROKY]"},
 };
 
 [[noreturn]] void wrong(const QString& what)
@@ -113,8 +114,10 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
         return QStringLiteral("voľba „%1“ neberie hodnotu.").arg(m.captured(1));
     return error;
 }
-// The options of a picture drawn to `output`: nakresli's, and spusti's with --obrazok.
-void readDrawingOptions(const QCommandLineParser& parser, CommandLine& line, const QString& output)
+// The options of a picture drawn to `output`: nakresli's, and spusti's with --obrazok or
+// --kroky (a worksheet is a PDF too).
+void readDrawingOptions(const QCommandLineParser& parser, CommandLine& line, const QString& output,
+                        const QString& steps = QString())
 {
     const QCommandLineOption& size = commandLineOption(Option::Size);
     const QCommandLineOption& vertex = commandLineOption(Option::Vertex);
@@ -130,8 +133,10 @@ void readDrawingOptions(const QCommandLineParser& parser, CommandLine& line, con
     line.withoutNames = parser.isSet(commandLineOption(Option::WithoutNames));
     if (parser.isSet(page)) {
         line.page = parsePage(parser.value(page));
-        if (!isPdf(output))
-            wrong(QStringLiteral("voľba --strana patrí len k obrázku .pdf."));
+        if (!isPdf(output) && !isPdf(steps))
+            wrong(steps.isEmpty()
+                      ? QStringLiteral("voľba --strana patrí len k obrázku .pdf.")
+                      : QStringLiteral("voľba --strana patrí len k obrázku alebo krokom .pdf."));
     }
     const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
     if (side * line.pixelRatio > largestSide + 1e-6)
@@ -172,6 +177,10 @@ void readRunOptions(const QCommandLineParser& parser, CommandLine& line)
     if (parser.isSet(commandLineOption(Option::Picture)) && line.picture.isEmpty())
         wrong(QStringLiteral("voľba --obrazok potrebuje meno obrázka, napríklad --obrazok "
                              "vysledok.png."));
+    line.steps = parser.value(commandLineOption(Option::Steps));
+    if (parser.isSet(commandLineOption(Option::Steps)) && line.steps.isEmpty())
+        wrong(QStringLiteral("voľba --kroky potrebuje meno súboru, napríklad --kroky "
+                             "kroky.html alebo --kroky kroky.pdf."));
 }
 } // namespace
 
@@ -224,7 +233,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.action = command->action;
     line.files = positional;
 
-    for (const Option o : {Option::From, Option::To, Option::Json, Option::Picture}) {
+    for (const Option o :
+         {Option::From, Option::To, Option::Json, Option::Picture, Option::Steps}) {
         if (line.action != CommandLine::Action::Run && parser.isSet(commandLineOption(o)))
             wrong(QStringLiteral("voľba --%1 patrí len k príkazu spusti.")
                       .arg(commandLineOption(o).names().first()));
@@ -233,17 +243,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
         readRunOptions(parser, line);
         if (parser.isSet(vertex))
             wrong(QStringLiteral("voľba --oznac patrí len k príkazu nakresli."));
-        if (line.picture.isEmpty()) {
+        if (line.picture.isEmpty() && line.steps.isEmpty()) {
             for (const Option o :
                  {Option::Fit, Option::Size, Option::Ratio, Option::Page, Option::WithoutNames}) {
                 if (parser.isSet(commandLineOption(o)))
                     wrong(QStringLiteral("voľba --%1 patrí k príkazu spusti len s voľbou "
-                                         "--obrazok.")
+                                         "--obrazok alebo --kroky.")
                               .arg(commandLineOption(o).names().first()));
             }
             return line;
         }
-        readDrawingOptions(parser, line, line.picture);
+        readDrawingOptions(parser, line, line.picture, line.steps);
+        // Worksheets and players are vectors: a pixel ratio means nothing to them.
+        if (line.picture.isEmpty() && parser.isSet(ratio))
+            wrong(QStringLiteral("voľba --mierka patrí k príkazu spusti len s voľbou --obrazok."));
         return line;
     }
 

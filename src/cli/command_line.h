@@ -22,6 +22,7 @@ struct CommandLine
     std::optional<QString> to;
     bool json = false; // --json: the result as JSON instead of text
     QString picture;   // --obrazok: the drawing with the result; empty for none
+    QString steps;     // --kroky: the worksheet or player of the steps; empty for none
 
     // Options of "nakresli"; --prisposob and with it --rozmer also of "preved".
     QSize surfaceSize{sirkaPlochy, vyskaPlochy}; // --rozmer

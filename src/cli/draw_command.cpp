@@ -5,6 +5,7 @@
 #include "cli/file_writer_device.h"
 #include "cli/graph_files.h"
 #include "cli/painter_canvas.h"
+#include "cli/pdf_output.h"
 #include "cli/svg_canvas.h"
 #include "model/graph.h"
 #include "platform/safe_file_writer.h"
@@ -27,13 +28,6 @@
 
 namespace {
 enum class Picture { Png, Svg, Pdf };
-
-// The resolution of the window's bitmap: vector pictures have its size and its texts' size.
-// Asked once the application runs: before, Qt answers with a fallback.
-int surfaceDpi()
-{
-    return QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
-}
 
 const QString description = QStringLiteral("Graf nakreslený programom rhk31-graf");
 
@@ -194,67 +188,19 @@ void fitOnPaper(QPainter& painter, const QPageLayout& layout, QSize surface)
     painter.scale(scale, scale);
 }
 
-// Qt's PDF writer and the painter on it. When something fails inside them (memory runs out
-// in the middle of a page, say), they are left in a state whose destructors would go on
-// writing and fail again where nothing can be raised; the program is ending with a message
-// then, so they are abandoned instead of destroyed.
-struct PdfPainting
-{
-    explicit PdfPainting(SafeFileWriter& file) : device(file), pdf(&device) {}
-    FileWriterDevice device;
-    QPdfWriter pdf;
-    QPainter painter;
-};
-
-PdfPainting* abandonedPainting = nullptr;
-
 void writePdf(const PictureJob& job)
 {
     const CommandLine& line = job.line;
-    writeOutput(job.output, [&] {
-        SafeFileWriter file(toNativePath(job.output));
-        auto painting = std::make_unique<PdfPainting>(file);
-        try {
-            QPdfWriter& pdf = painting->pdf;
-            // The painter's units are the surface's logical pixels, and texts take the size
-            // they have on the window's bitmap.
-            pdf.setResolution(surfaceDpi());
-            const QPageLayout layout = pageLayout(line);
-            pdf.setPageLayout(layout);
-            pdf.setTitle(QFileInfo(line.files[0]).fileName());
-            pdf.setCreator(description);
-            QPainter& painter = painting->painter;
-            if (!painter.begin(&pdf)) {
-                painting->device.rethrowFailure();
-                throw std::bad_alloc();
-            }
-            painter.setFont(QApplication::font());
-            if (line.page != CommandLine::Page::Surface)
-                fitOnPaper(painter, layout, line.surfaceSize);
-            // Nothing outside the surface shows, as on the window.
-            painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
-            PainterCanvas canvas(painter, line.surfaceSize);
-            drawOn(job, canvas, pdfKeeps);
-            // The page, its fonts and the document's end are written here.
-            painter.end();
-            painting->device.rethrowFailure();
-        } catch (const std::bad_alloc&) {
-            abandonedPainting = painting.release();
-            throw;
-        } catch (...) {
-            // An interrupt or a refused write lets the writer end, its further writes refused,
-            // and take its own temporary file of a large page with it.
-            try {
-                if (painting->painter.isActive())
-                    painting->painter.end();
-            } catch (...) {
-                abandonedPainting = painting.release();
-            }
-            throw;
-        }
-        painting.reset();
-        file.commit();
-    });
+    const QPageLayout layout = pageLayout(line);
+    writePdfFile(job.output, QFileInfo(line.files[0]).fileName(), layout,
+                 [&](QPdfWriter&, QPainter& painter) {
+                     if (line.page != CommandLine::Page::Surface)
+                         fitOnPaper(painter, layout, line.surfaceSize);
+                     // Nothing outside the surface shows, as on the window.
+                     painter.setClipRect(QRect(QPoint(0, 0), line.surfaceSize));
+                     PainterCanvas canvas(painter, line.surfaceSize);
+                     drawOn(job, canvas, pdfKeeps);
+                 });
 }
 
 } // namespace

@@ -123,6 +123,8 @@ QString helpText()
                "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n"
                "  rhk31-graf nakresli graf.dat graf.pdf --strana A4 --prisposob\n"
                "  rhk31-graf spusti dijkstra graf.dat --od 1 --do Praha --obrazok cesta.png\n"
+               "  rhk31-graf spusti dijkstra graf.dat --od 1 --kroky dijkstra.pdf\n"
+               "  rhk31-graf spusti kostra graf.dat --kroky kostra.html\n"
                "  rhk31-graf spusti tok siet.graphml --od zdroj --do stok --json\n");
 }
 

@@ -48,6 +48,13 @@ std::vector<OptionDeclaration> declare()
         {Option::Picture, Group::Run, option(QStringLiteral("obrazok"), QStringLiteral("OBRÁZOK")),
          QStringLiteral("nakreslí graf s výsledkom do OBRÁZOK.png, .svg alebo .pdf;\n"
                         "platia voľby príkazu nakresli okrem --oznac")},
+        {Option::Steps, Group::Run, option(QStringLiteral("kroky"), QStringLiteral("KROKY")),
+         QStringLiteral("zapíše beh algoritmu po krokoch: KROKY.pdf je pracovný list\n"
+                        "(strana A4 na krok: kresba, veta, tabuľka so zvýraznenými\n"
+                        "zmenami), KROKY.html prehrávač pre prehliadač bez siete\n"
+                        "(tlačidlá, klávesy ← → Home End a medzerník, adresa #krok=N);\n"
+                        "najviac 500 krokov; platia voľby --rozmer, --strana,\n"
+                        "--bez-nazvov a --prisposob")},
         {Option::Help, Group::Other,
          QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()),
          QStringLiteral("vypíše túto nápovedu a skončí")},

@@ -26,6 +26,7 @@ enum class Option {
     To,
     Json,
     Picture,
+    Steps,
     Help,
     Version
 };

@@ -18,12 +18,7 @@ QFontMetrics bitmapMetrics(const QFont& font)
 
 void appendColor(std::string& out, TColor c)
 {
-    static constexpr char digits[] = "0123456789abcdef";
-    out += '#';
-    for (const std::uint8_t v : {c.r, c.g, c.b}) {
-        out += digits[v >> 4];
-        out += digits[v & 15];
-    }
+    out += cssColor(c);
 }
 
 // A number of logical pixels, with a half when it has one.
@@ -86,8 +81,20 @@ std::string number(double value)
 }
 } // namespace
 
-SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description)
-    : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface),
+std::string cssColor(TColor color)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (const std::uint8_t v : {color.r, color.g, color.b}) {
+        out += digits[v >> 4];
+        out += digits[v & 15];
+    }
+    return out;
+}
+
+SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description,
+                     Embedding embedding)
+    : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface), embedding_(embedding),
       font_(QApplication::font()), metrics_(bitmapMetrics(font_))
 {
     const QFontInfo info(font_);
@@ -96,9 +103,10 @@ SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const Q
     const std::string w = std::to_string(surface.width());
     const std::string h = std::to_string(surface.height());
     std::string& s = out_.text;
-    s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-         w + "px\" height=\"" + h + "px\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>";
+    if (embedding == Embedding::File)
+        s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
+         "px\" height=\"" + h + "px\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>";
     appendXmlText(s, xmlSafe(title).toStdString());
     s += "</title>\n<desc>";
     appendXmlText(s, xmlSafe(description).toStdString());
@@ -256,5 +264,25 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     s += "\">";
     appendXmlText(s, text.toStdString());
     s += "</text>\n";
+    wrote();
+}
+
+void SvgCanvas::beginPart(Part part, std::int32_t number)
+{
+    if (embedding_ != Embedding::Page)
+        return;
+    endPath();
+    std::string& s = out_.text;
+    s += part == Part::Edge ? "<g class=\"h\" id=\"h" : "<g class=\"v\" id=\"v";
+    appendInteger(s, number);
+    s += "\">\n";
+}
+
+void SvgCanvas::endPart()
+{
+    if (embedding_ != Embedding::Page)
+        return;
+    endPath();
+    out_.text += "</g>\n";
     wrote();
 }

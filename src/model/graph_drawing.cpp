@@ -105,15 +105,27 @@ void TGraf::Kresli()
     platno.setBrushColor(clWhite);
     platno.fillRect(0, 0, platno.width(), platno.height());
 
-    auto kresliHranyVrchola = [&](TVrchol* v) {
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+    // Edges are numbered in file order, the selected vertex's too, though drawn last.
+    auto kresliHranyVrchola = [&](TVrchol* v, std::int32_t cislo) {
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia)) {
+            platno.beginPart(Canvas::Part::Edge, cislo++);
             kresliHranuSTextom(*v, *e, std::to_string(e->Ohodnotenie));
+            platno.endPart();
+        }
+        return cislo;
     };
 
     // Ordinary edges, with whatever pen and font the canvas holds.
+    std::int32_t cislo = 0;
+    std::int32_t cisloOznaceneho = 0;
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        if (v != Oznaceny)
-            kresliHranyVrchola(v);
+        if (v != Oznaceny) {
+            cislo = kresliHranyVrchola(v, cislo);
+        } else {
+            cisloOznaceneho = cislo;
+            for (TPolozka* e = v->Hrany; e != nullptr; e = Ako<THrana>(e)->Dalsia)
+                ++cislo;
+        }
         reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
 
@@ -122,15 +134,18 @@ void TGraf::Kresli()
         platno.setPenColor(clRed);
         platno.setPenWidth(2);
         platno.setFontColor(platno.penColor());
-        kresliHranyVrchola(Oznaceny);
+        kresliHranyVrchola(Oznaceny, cisloOznaceneho);
         platno.setPenWidth(1);
     }
 
     platno.setPenColor(clBlack);
     platno.setFontColor(platno.penColor());
 
+    std::int32_t index = 0;
     for (TVrchol* v = Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        platno.beginPart(Canvas::Part::Vertex, index++);
         kresliVrchol(platno, *v, v == Oznaceny ? svetloCervena : zelena, ZobrazNazvy);
+        platno.endPart();
         reportProgress(ProgressStep::Drawing, ++nakreslene);
     }
 }

@@ -40,6 +40,13 @@ public:
     // UTF-8 text in the font colour, its box first filled with the brush colour.
     virtual void textOut(std::int32_t x, std::int32_t y, std::string_view utf8) = 0;
 
+    // Where the drawing of one edge (by its number in file order) or one vertex (by its index)
+    // begins and ends, for a canvas that keeps them apart so that a script can restyle them;
+    // the others draw the same without it.
+    enum class Part { Edge, Vertex };
+    virtual void beginPart(Part /*part*/, std::int32_t /*number*/) {}
+    virtual void endPart() {}
+
 protected:
     Canvas() = default;
     Canvas(const Canvas&) = default;
