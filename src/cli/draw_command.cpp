@@ -6,6 +6,7 @@
 #include "cli/graph_files.h"
 #include "cli/painter_canvas.h"
 #include "cli/svg_canvas.h"
+#include "cli/tikz_canvas.h"
 #include "model/graph.h"
 #include "platform/safe_file_writer.h"
 #include "platform/text_sink.h"
@@ -26,7 +27,7 @@
 #include <cstdlib>
 
 namespace {
-enum class Picture { Png, Svg, Pdf };
+enum class Picture { Png, Svg, Pdf, Tex };
 
 // The resolution of the window's bitmap: vector pictures have its size and its texts' size.
 // Asked once the application runs: before, Qt answers with a fallback.
@@ -49,7 +50,7 @@ Picture pictureFormatOf(const QString& path)
     if (onlyExtension(path))
         throw FileError(
             toNativeText(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
-                                        "len ako .png, .svg alebo .pdf, napríklad graf.png.")
+                                        "len ako .png, .svg, .pdf alebo .tex, napríklad graf.png.")
                              .arg(path)));
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -58,8 +59,10 @@ Picture pictureFormatOf(const QString& path)
         return Picture::Svg;
     if (suffix == QLatin1String("pdf"))
         return Picture::Pdf;
+    if (suffix == QLatin1String("tex"))
+        return Picture::Tex;
     throw FileError(toNativeText(
-        QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg alebo .pdf.")
+        QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg, .pdf alebo .tex.")
             .arg(path)));
 }
 
@@ -79,6 +82,7 @@ void requireHeadroom(std::size_t kept)
 
 // What a drawing keeps, beyond the graph and the bitmap.
 constexpr std::size_t svgKeeps = 0;
+constexpr std::size_t texKeeps = 0;
 // The labels the bitmap's canvas renders once (4 bytes a pixel).
 constexpr std::size_t pngKeeps = LabelCache::defaultMaxPixelCount * 4;
 // Qt keeps up to 100 MB of a PDF's page in memory before it moves it to a file, grown by
@@ -161,6 +165,20 @@ void writeSvg(const PictureJob& job)
         SvgCanvas svg(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(), description);
         drawOn(job, svg, svgKeeps);
         svg.finish();
+        file.commit();
+    });
+}
+
+void writeTex(const PictureJob& job)
+{
+    const CommandLine& line = job.line;
+    writeOutput(job.output, [&] {
+        TextSink file(toNativePath(job.output));
+        TikzCanvas tikz(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(),
+                        line.withoutDocument ? TikzCanvas::Output::Picture
+                                             : TikzCanvas::Output::Document);
+        drawOn(job, tikz, texKeeps);
+        tikz.finish();
         file.commit();
     });
 }
@@ -284,6 +302,9 @@ void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
             break;
         case Picture::Pdf:
             writePdf(job);
+            break;
+        case Picture::Tex:
+            writeTex(job);
             break;
         }
     } catch (const IntOverflowError& e) {

@@ -80,8 +80,8 @@ QString helpText()
                "                          polôh vrcholov, opakované názvy, slučky a rovnobežné "
                "hrany\n"
                "  preved VSTUP VÝSTUP     prevedie graf z formátu vstupu do formátu výstupu\n"
-               "  nakresli VSTUP VÝSTUP   nakreslí graf do obrázka VÝSTUP.png, VÝSTUP.svg alebo\n"
-               "                          VÝSTUP.pdf\n"
+               "  nakresli VSTUP VÝSTUP   nakreslí graf do obrázka VÝSTUP.png, VÝSTUP.svg,\n"
+               "                          VÝSTUP.pdf alebo VÝSTUP.tex (obrázok TikZ pre LaTeX)\n"
                "  spusti ALGORITMUS SÚBOR\n"
                "                          spustí na grafe algoritmus a vypíše jeho výsledok\n"
                "\n"
@@ -122,6 +122,7 @@ QString helpText()
                "  rhk31-graf nakresli graf.dat graf.png --rozmer 800x600 --oznac 3\n"
                "  rhk31-graf nakresli karate.graphml karate.png --prisposob\n"
                "  rhk31-graf nakresli graf.dat graf.pdf --strana A4 --prisposob\n"
+               "  rhk31-graf nakresli graf.dat graf.tex --bez-dokumentu   (v liste \\input{graf})\n"
                "  rhk31-graf spusti dijkstra graf.dat --od 1 --do Praha --obrazok cesta.png\n"
                "  rhk31-graf spusti tok siet.graphml --od zdroj --do stok --json\n");
 }
