@@ -15,15 +15,10 @@ bool isControl(char32_t c)
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-// Pairs of these make ligatures in T1 fonts (–, —, “, ”, ¡, ¿, «, », „).
-bool startsLigature(char32_t c)
+// A pair of one of these makes a ligature in T1 fonts (–, «, », „).
+bool doubledJoins(char32_t c)
 {
-    return c == '-' || c == '`' || c == '\'' || c == '<' || c == '>' || c == ',' || c == '!' ||
-           c == '?';
-}
-bool endsLigature(char32_t c)
-{
-    return c == '-' || c == '`' || c == '\'' || c == '<' || c == '>' || c == ',';
+    return c == '-' || c == '<' || c == '>' || c == ',';
 }
 
 // What the T1 and TS1 encodings set with pdflatex's UTF-8 input: Latin-1 and Latin
@@ -56,6 +51,11 @@ const char* escaped(char32_t c)
         return "\\textasciitilde{}";
     case '^':
         return "\\textasciicircum{}";
+    // T1 fonts draw these two as curly quotes.
+    case '\'':
+        return "\\textquotesingle{}";
+    case '`':
+        return "\\textasciigrave{}";
     default:
         return nullptr;
     }
@@ -83,7 +83,7 @@ std::string latexText(const QString& text)
             out += e;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-            if (!last && startsLigature(c) && endsLigature(chars[i + 1]))
+            if (!last && doubledJoins(c) && chars[i + 1] == c)
                 out += "{}";
         } else if (knownToLatex(c)) {
             appendUtf8(out, c);

@@ -14,8 +14,8 @@ extern const char latexUnknownCharacterMacro[];
 extern const char latexUnknownCharacterDefinition[];
 
 // `text` set exactly as it reads: LaTeX's special characters escaped, every blank kept,
-// no ligature joining neighbours (-- stays two hyphens), control characters as U+FFFD, and a
-// character beyond Latin-1 and Latin Extended-A inside latexUnknownCharacterMacro.
+// no ligature joining neighbours (-- stays two hyphens), quotes straight, control characters as
+// U+FFFD, and a character beyond Latin-1 and Latin Extended-A inside latexUnknownCharacterMacro.
 std::string latexText(const QString& text);
 
 // `text` for a comment line: its line ends and other control characters as U+FFFD.
