@@ -105,7 +105,9 @@ TikzCanvas::TikzCanvas(TextSink& out, QSize surface, const QString& title, Outpu
     // TeX holds a page in a memory that a picture of thousands of edges would fill, so the
     // picture is drawn in parts of the same size laid over each other, each written out into
     // the PDF as soon as it is drawn (pdfTeX's forms); other engines keep them as boxes.
-    s += "\\ifdefined\\rhkkresba\\else\\newbox\\rhkkresba\\newbox\\rhkcast\\fi\n"
+    s += "% Kresba je po častiach (tikzpicture) rovnakej veľkosti položených na sebe, aby\n"
+         "% pdflatexu stačila pamäť aj pri tisícoch hrán.\n"
+         "\\ifdefined\\rhkkresba\\else\\newbox\\rhkkresba\\newbox\\rhkcast\\fi\n"
          "\\setbox\\rhkkresba\\hbox{}%\n"
          "\\def\\rhkodloz{\\ifx\\pdfxform\\undefined\\else\\ifnum\\pdfoutput>0\n"
          "  "

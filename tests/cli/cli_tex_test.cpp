@@ -56,6 +56,17 @@ QMap<QString, QRectF> svgTextBoxes(const QByteArray& svg)
     return boxes;
 }
 
+// The page is the default surface, 706 x 493 points to a hundredth: pgf keeps lengths in
+// TeX's fixed point.
+void expectSurfacePage(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts$"));
+    const QRegularExpressionMatch m = size.match(pageSize(pdf));
+    ASSERT_TRUE(m.hasMatch()) << pageSize(pdf).toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 706, 0.01);
+    EXPECT_NEAR(m.captured(2).toDouble(), 493, 0.01);
+}
+
 class CliTex : public CliTest
 {
 protected:
@@ -98,12 +109,7 @@ TEST_F(CliTex, compiledPictureHasTheSvgsNamesAndThePngsVertices)
         draw(QString::fromLatin1(out), selected);
     const QString pdf = compile(QStringLiteral("graf.tex"));
 
-    // pgf keeps lengths in TeX's fixed point: the page is 706 x 493 points to a hundredth.
-    static const QRegularExpression size(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts$"));
-    const QRegularExpressionMatch m = size.match(pageSize(pdf));
-    ASSERT_TRUE(m.hasMatch()) << pageSize(pdf).toStdString();
-    EXPECT_NEAR(m.captured(1).toDouble(), 706, 0.01);
-    EXPECT_NEAR(m.captured(2).toDouble(), 493, 0.01);
+    expectSurfacePage(pdf);
 
     // A name starts where the SVG's does, to half a point (pdfTeX writes positions to
     // thousandths); its line's middle within a point and a half, as Latin Modern Sans and the
@@ -197,12 +203,19 @@ TEST_F(CliTex, densestGraphCompiles)
         runCli({QStringLiteral("nakresli"), path(QStringLiteral("huste.dat")),
                 path(QStringLiteral("huste.tex")), QStringLiteral("--oznac"), QStringLiteral("5")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const auto words = pdfWords(compile(QStringLiteral("huste.tex")));
-    for (const char* name : {"Vrchol1", "Vrchol5", "Vrchol99"})
-        EXPECT_NE(std::find_if(words.begin(), words.end(),
-                               [&](const auto& w) { return w.first == QLatin1String(name); }),
-                  words.end())
-            << name;
+    const QString pdf = compile(QStringLiteral("huste.tex"));
+    expectSurfacePage(pdf);
+    // Every name the page holds whole is there; the words of so crowded a page run into
+    // each other, and a text reaching past the page's edge is not read.
+    const QString text = programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    int whole = 0;
+    for (const TVrchol* v = dense->Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        if (v->X < 35 || v->Y < 26 || v->X > 640)
+            continue;
+        ++whole;
+        EXPECT_TRUE(text.contains(QString::fromStdString(v->Nazov))) << v->Nazov;
+    }
+    EXPECT_GT(whole, 80);
 }
 
 TEST_F(CliTex, optionsBelongingToTexAreRefusedElsewhere)
