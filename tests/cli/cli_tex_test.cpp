@@ -18,20 +18,24 @@ namespace {
 struct Named
 {
     const char* name;
+    const char* shown; // its first word as the page shows it: "?" for a letter without a glyph
     std::int32_t x;
     std::int32_t y;
+    int leadingBlanks;
 };
 
 // Names with LaTeX's special characters, Slovak letters, pairs that T1 fonts would join into
-// one glyph, and a letter pdflatex has no glyph for; one vertex far beyond TeX's dimensions.
+// one glyph, quotes, a letter pdflatex has no glyph for, a control character, blanks TeX
+// would drop; one vertex far beyond TeX's dimensions.
 constexpr Named named[] = {
-    {"Ľubomír_č#1", 100, 100},     {"50%&$x$", 300, 200},    {"{a}\\b~c^d", 520, 110},
-    {"ťava--úľ", 150, 350},        {"<<ô>>,,ä'`", 600, 420}, {"α", 420, 300},
-    {"ďaleko", 2000000, -1000000},
+    {"Ľubomír_č#1", "Ľubomír_č#1", 100, 100, 0}, {"50%&$x$", "50%&$x$", 300, 200, 0},
+    {"{a}\\b~c^d", "{a}\\b~c^d", 520, 110, 0},   {"ťava--úľ", "ťava--úľ", 150, 350, 0},
+    {"<<ô>>,,ä'`", "<<ô>>,,ä'`", 600, 420, 0},   {"α", "?", 420, 300, 0},
+    {"ďaleko", "ďaleko", 2000000, -1000000, 0},  {"\x01riadiaci", "?riadiaci", 470, 220, 0},
+    {"  dve  medzery", "dve", 330, 450, 2},
 };
-// What a page shows of each name: "?" for a letter without a glyph.
-constexpr const char* shown[] = {"Ľubomír_č#1", "50%&$x$", "{a}\\b~c^d", "ťava--úľ",
-                                 "<<ô>>,,ä'`",  "?",       "ďaleko"};
+// Latin Modern Sans's blank at the program's font size (10.67 points).
+constexpr double blankWidth = 3.555;
 constexpr int namedEdges[][3] = {{1, 2, 5}, {2, 1, 7},   {1, 4, 12}, {4, 6, -3},
                                  {6, 7, 4}, {7, 1, 650}, {3, 3, 2},  {5, 2, 9}};
 
@@ -117,8 +121,10 @@ TEST_F(CliTex, compiledPictureHasTheSvgsNamesAndThePngsVertices)
     const QMap<QString, QRectF> svg = svgTextBoxes(read(path(QStringLiteral("graf.svg"))));
     const auto words = pdfWords(pdf);
     for (std::size_t i = 0; i < std::size(named); ++i) {
-        const QString name = QString::fromUtf8(named[i].name);
-        const QString drawn = QString::fromUtf8(shown[i]);
+        // The SVG shows a control character as U+FFFD.
+        QString name = QString::fromUtf8(named[i].name);
+        name.replace(QChar(1), QChar(QChar::ReplacementCharacter));
+        const QString drawn = QString::fromUtf8(named[i].shown);
         const auto word = std::find_if(words.begin(), words.end(),
                                        [&](const auto& w) { return w.first == drawn; });
         if (named[i].x > 706) {
@@ -127,7 +133,9 @@ TEST_F(CliTex, compiledPictureHasTheSvgsNamesAndThePngsVertices)
         }
         ASSERT_NE(word, words.end()) << named[i].name;
         ASSERT_TRUE(svg.contains(name)) << named[i].name;
-        EXPECT_NEAR(word->second.left(), svg[name].left(), 0.5) << named[i].name;
+        EXPECT_NEAR(word->second.left(), svg[name].left() + named[i].leadingBlanks * blankWidth,
+                    0.5)
+            << named[i].name;
         EXPECT_NEAR(word->second.center().y(), svg[name].center().y(), 1.5) << named[i].name;
     }
     for (const auto& e : namedEdges) {
