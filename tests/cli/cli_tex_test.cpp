@@ -120,23 +120,22 @@ TEST_F(CliTex, compiledPictureHasTheSvgsNamesAndThePngsVertices)
     // program's font rise and fall a little differently about the same baseline.
     const QMap<QString, QRectF> svg = svgTextBoxes(read(path(QStringLiteral("graf.svg"))));
     const auto words = pdfWords(pdf);
-    for (std::size_t i = 0; i < std::size(named); ++i) {
+    for (const Named& v : named) {
         // The SVG shows a control character as U+FFFD.
-        QString name = QString::fromUtf8(named[i].name);
+        QString name = QString::fromUtf8(v.name);
         name.replace(QChar(1), QChar(QChar::ReplacementCharacter));
-        const QString drawn = QString::fromUtf8(named[i].shown);
+        const QString drawn = QString::fromUtf8(v.shown);
         const auto word = std::find_if(words.begin(), words.end(),
                                        [&](const auto& w) { return w.first == drawn; });
-        if (named[i].x > 706) {
+        if (v.x > 706) {
             EXPECT_EQ(word, words.end()) << "outside the surface";
             continue;
         }
-        ASSERT_NE(word, words.end()) << named[i].name;
-        ASSERT_TRUE(svg.contains(name)) << named[i].name;
-        EXPECT_NEAR(word->second.left(), svg[name].left() + named[i].leadingBlanks * blankWidth,
-                    0.5)
-            << named[i].name;
-        EXPECT_NEAR(word->second.center().y(), svg[name].center().y(), 1.5) << named[i].name;
+        ASSERT_NE(word, words.end()) << v.name;
+        ASSERT_TRUE(svg.contains(name)) << v.name;
+        EXPECT_NEAR(word->second.left(), svg[name].left() + v.leadingBlanks * blankWidth, 0.5)
+            << v.name;
+        EXPECT_NEAR(word->second.center().y(), svg[name].center().y(), 1.5) << v.name;
     }
     for (const auto& e : namedEdges) {
         if (e[0] == 7 || e[1] == 7)
