@@ -27,8 +27,8 @@ constexpr Command commands[] = {
     {"preved", CommandLine::Action::Convert, 2, "dva súbory",
      "preved VSTUP VÝSTUP [--prisposob [--rozmer ŠxV]]"},
     {"nakresli", CommandLine::Action::Draw, 2, "dva súbory",
-     "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf [--rozmer ŠxV] [--oznac N] [--mierka K] "
-     "[--strana A4|A4-na-sirku] [--bez-nazvov] [--prisposob]"},
+     "nakresli VSTUP VÝSTUP.png|VÝSTUP.svg|VÝSTUP.pdf|VÝSTUP.tex [--rozmer ŠxV] [--oznac N] "
+     "[--mierka K] [--strana A4|A4-na-sirku] [--bez-nazvov] [--bez-dokumentu] [--prisposob]"},
     {"spusti", CommandLine::Action::Run, 2, "algoritmus a súbor",
      "spusti ALGORITMUS SÚBOR [--od V] [--do V] [--json] [--obrazok OBRÁZOK] "
      "[--kroky KROKY]"},
@@ -90,6 +90,10 @@ bool isPdf(const QString& output)
 {
     return output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
+bool isTex(const QString& output)
+{
+    return output.endsWith(QLatin1String(".tex"), Qt::CaseInsensitive);
+}
 
 // The parser's own complaint in Slovak: its texts are English.
 QString parseFailure(const QCommandLineParser& parser, const QStringList& arguments)
@@ -138,7 +142,16 @@ void readDrawingOptions(const QCommandLineParser& parser, CommandLine& line, con
                       ? QStringLiteral("voľba --strana patrí len k obrázku .pdf.")
                       : QStringLiteral("voľba --strana patrí len k obrázku alebo krokom .pdf."));
     }
+    line.withoutDocument = parser.isSet(commandLineOption(Option::WithoutDocument));
+    if (line.withoutDocument && !isTex(output))
+        wrong(QStringLiteral("voľba --bez-dokumentu patrí len k obrázku .tex."));
     const double side = std::max(line.surfaceSize.width(), line.surfaceSize.height());
+    if (isTex(output) && side > largestTexSide)
+        wrong(QStringLiteral("--rozmer %1x%2: obrázok .tex môže mať najviac %3 pixelov na šírku "
+                             "aj na výšku (väčšie rozmery TeX nedokáže).")
+                  .arg(line.surfaceSize.width())
+                  .arg(line.surfaceSize.height())
+                  .arg(largestTexSide));
     if (side * line.pixelRatio > largestSide + 1e-6)
         wrong(QStringLiteral("--rozmer %1x%2 v mierke %3 dáva obrázok širší alebo vyšší ako %4 "
                              "pixelov.")
@@ -198,6 +211,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption& fit = commandLineOption(Option::Fit);
     const QCommandLineOption& page = commandLineOption(Option::Page);
     const QCommandLineOption& noNames = commandLineOption(Option::WithoutNames);
+    const QCommandLineOption& noDocument = commandLineOption(Option::WithoutDocument);
 
     if (!parser.parse(arguments))
         wrong(parseFailure(parser, arguments));
@@ -244,8 +258,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (parser.isSet(vertex))
             wrong(QStringLiteral("voľba --oznac patrí len k príkazu nakresli."));
         if (line.picture.isEmpty() && line.steps.isEmpty()) {
-            for (const Option o :
-                 {Option::Fit, Option::Size, Option::Ratio, Option::Page, Option::WithoutNames}) {
+            for (const Option o : {Option::Fit, Option::Size, Option::Ratio, Option::Page,
+                                   Option::WithoutNames, Option::WithoutDocument}) {
                 if (parser.isSet(commandLineOption(o)))
                     wrong(QStringLiteral("voľba --%1 patrí k príkazu spusti len s voľbou "
                                          "--obrazok alebo --kroky.")
@@ -266,7 +280,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (line.action != CommandLine::Action::Draw) {
         if (parser.isSet(vertex))
             wrong(QStringLiteral("voľba --oznac patrí len k príkazu nakresli."));
-        for (const QCommandLineOption* o : {&ratio, &page, &noNames}) {
+        for (const QCommandLineOption* o : {&ratio, &page, &noNames, &noDocument}) {
             if (parser.isSet(*o))
                 wrong(QStringLiteral("voľba --%1 patrí len k príkazom nakresli a spusti.")
                           .arg(o->names().first()));

@@ -30,6 +30,7 @@ struct CommandLine
     double pixelRatio = 1.0;                     // --mierka
     bool fitPositions = false;                   // --prisposob: positions moved into the surface
     bool withoutNames = false;                   // --bez-nazvov: vertex names are not drawn
+    bool withoutDocument = false; // --bez-dokumentu: a .tex file of the tikzpicture alone
     // --strana: the page of a PDF; the surface itself unless a paper size is asked for.
     enum class Page { Surface, A4, A4Landscape };
     Page page = Page::Surface;

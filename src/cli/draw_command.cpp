@@ -7,6 +7,7 @@
 #include "cli/painter_canvas.h"
 #include "cli/pdf_output.h"
 #include "cli/svg_canvas.h"
+#include "cli/tikz_canvas.h"
 #include "model/graph.h"
 #include "platform/safe_file_writer.h"
 #include "platform/text_sink.h"
@@ -27,7 +28,7 @@
 #include <cstdlib>
 
 namespace {
-enum class Picture { Png, Svg, Pdf };
+enum class Picture { Png, Svg, Pdf, Tex };
 
 const QString description = QStringLiteral("Graf nakreslený programom rhk31-graf");
 
@@ -43,7 +44,7 @@ Picture pictureFormatOf(const QString& path)
     if (onlyExtension(path))
         throw FileError(
             toNativeText(QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť "
-                                        "len ako .png, .svg alebo .pdf, napríklad graf.png.")
+                                        "len ako .png, .svg, .pdf alebo .tex, napríklad graf.png.")
                              .arg(path)));
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -52,8 +53,10 @@ Picture pictureFormatOf(const QString& path)
         return Picture::Svg;
     if (suffix == QLatin1String("pdf"))
         return Picture::Pdf;
+    if (suffix == QLatin1String("tex"))
+        return Picture::Tex;
     throw FileError(toNativeText(
-        QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg alebo .pdf.")
+        QStringLiteral("Súbor „%1“: obrázok viem uložiť len ako .png, .svg, .pdf alebo .tex.")
             .arg(path)));
 }
 
@@ -73,6 +76,7 @@ void requireHeadroom(std::size_t kept)
 
 // What a drawing keeps, beyond the graph and the bitmap.
 constexpr std::size_t svgKeeps = 0;
+constexpr std::size_t texKeeps = 0;
 // The labels the bitmap's canvas renders once (4 bytes a pixel).
 constexpr std::size_t pngKeeps = LabelCache::defaultMaxPixelCount * 4;
 // Qt keeps up to 100 MB of a PDF's page in memory before it moves it to a file, grown by
@@ -159,6 +163,20 @@ void writeSvg(const PictureJob& job)
     });
 }
 
+void writeTex(const PictureJob& job)
+{
+    const CommandLine& line = job.line;
+    writeOutput(job.output, [&] {
+        TextSink file(toNativePath(job.output));
+        TikzCanvas tikz(file, line.surfaceSize, QFileInfo(line.files[0]).fileName(),
+                        line.withoutDocument ? TikzCanvas::Output::Picture
+                                             : TikzCanvas::Output::Document);
+        drawOn(job, tikz, texKeeps);
+        tikz.finish();
+        file.commit();
+    });
+}
+
 // The page of a PDF: the surface itself, or a paper page with margins.
 QPageLayout pageLayout(const CommandLine& line)
 {
@@ -230,6 +248,9 @@ void drawPicture(TGraf& graph, const CommandLine& line, const QString& output,
             break;
         case Picture::Pdf:
             writePdf(job);
+            break;
+        case Picture::Tex:
+            writeTex(job);
             break;
         }
     } catch (const IntOverflowError& e) {

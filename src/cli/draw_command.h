@@ -3,11 +3,12 @@
 #include "cli/command_line.h"
 
 // "nakresli VSTUP VÝSTUP": the graph drawn as the window shows it, into a PNG (the window's
-// canvas on a bitmap of the surface's size) or an SVG (the same drawing as vectors).
+// canvas on a bitmap of the surface's size), or an SVG, a PDF or a TikZ picture in LaTeX (the
+// same drawing as vectors).
 void drawCommand(const CommandLine& line);
 
 // Refuses, before anything is read, a picture's name whose extension is none of .png, .svg,
-// .pdf.
+// .pdf, .tex.
 void checkPictureName(const QString& output);
 
 // The picture `output` of a graph read from line.files[0] (fitted while read when the line

@@ -30,13 +30,17 @@ std::vector<OptionDeclaration> declare()
         {Option::Ratio, Group::Draw, option(QStringLiteral("mierka"), QStringLiteral("K")),
          QStringLiteral("pomer pixelov zariadenia (predvolený 1, od %1 do %2): PNG má\n"
                         "K-krát viac pixelov na šírku aj na výšku, kresba ostáva;\n"
-                        "SVG a PDF majú vždy rozmer plochy (96 pixelov na palec)")
+                        "SVG a PDF majú vždy rozmer plochy (96 pixelov na palec)\n"
+                        "a TeX 72 pixelov na palec (pixel je bod bp)")
              .arg(decimal(smallestRatio), decimal(largestRatio))},
         {Option::Page, Group::Draw, option(QStringLiteral("strana"), QStringLiteral("STRANA")),
          QStringLiteral("PDF na strane A4 alebo A4-na-sirku (kresba sa zmestí do\n"
                         "okrajov 15 mm); predvolená je strana veľká ako plocha")},
         {Option::WithoutNames, Group::Draw, option(QStringLiteral("bez-nazvov")),
          QStringLiteral("nakreslí vrcholy bez názvov, ako okno kreslí štvorec")},
+        {Option::WithoutDocument, Group::Draw, option(QStringLiteral("bez-dokumentu")),
+         QStringLiteral("do .tex zapíše len obrázok tikzpicture bez preambuly, na\n"
+                        "vloženie príkazom \\input do iného dokumentu")},
         {Option::From, Group::Run, option(QStringLiteral("od"), QStringLiteral("V")),
          QStringLiteral("vrchol, z ktorého algoritmus začne (pri toku zdroj): jeho\n"
                         "poradie od 1 alebo názov; názov zo samých číslic je poradie")},
@@ -46,8 +50,8 @@ std::vector<OptionDeclaration> declare()
         {Option::Json, Group::Run, option(QStringLiteral("json")),
          QStringLiteral("výsledok ako jeden objekt JSON namiesto textu")},
         {Option::Picture, Group::Run, option(QStringLiteral("obrazok"), QStringLiteral("OBRÁZOK")),
-         QStringLiteral("nakreslí graf s výsledkom do OBRÁZOK.png, .svg alebo .pdf;\n"
-                        "platia voľby príkazu nakresli okrem --oznac")},
+         QStringLiteral("nakreslí graf s výsledkom do OBRÁZOK.png, .svg, .pdf alebo\n"
+                        ".tex; platia voľby príkazu nakresli okrem --oznac")},
         {Option::Steps, Group::Run, option(QStringLiteral("kroky"), QStringLiteral("KROKY")),
          QStringLiteral("zapíše beh algoritmu po krokoch: KROKY.pdf je pracovný list\n"
                         "(strana A4 na krok: kresba, veta, tabuľka so zvýraznenými\n"

@@ -10,6 +10,9 @@
 
 // The largest side of a picture, in pixels: larger bitmaps take gigabytes.
 constexpr int largestSide = 16384;
+// The largest side of a .tex picture, in pixels (big points): TeX's dimensions end a little
+// beyond 16,322 of them.
+constexpr int largestTexSide = 16000;
 // The device pixel ratios a picture may be drawn at: scaled screens run from a quarter to
 // eight times, and a ratio near 0 (1e-300) exhausts the memory while the picture is drawn.
 constexpr double smallestRatio = 0.25;
@@ -22,6 +25,7 @@ enum class Option {
     Ratio,
     Page,
     WithoutNames,
+    WithoutDocument,
     From,
     To,
     Json,

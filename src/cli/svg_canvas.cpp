@@ -4,33 +4,12 @@
 #include "platform/xml_writing.h"
 #include "qtplatform/raster/painter_drawing.h"
 
-#include <QApplication>
 #include <QFontInfo>
-#include <QImage>
 
 namespace {
-// Texts are measured on a bitmap, whose resolution the window's surface has.
-QFontMetrics bitmapMetrics(const QFont& font)
-{
-    const QImage bitmap(1, 1, QImage::Format_RGB32);
-    return QFontMetrics(font, &bitmap);
-}
-
 void appendColor(std::string& out, TColor c)
 {
     out += cssColor(c);
-}
-
-// A number of logical pixels, with a half when it has one.
-void appendHalves(std::string& out, std::int64_t halves)
-{
-    if (halves < 0) {
-        out += '-';
-        halves = -halves;
-    }
-    appendInteger(out, halves / 2);
-    if (halves % 2 != 0)
-        out += ".5";
 }
 
 // The CSS keyword of a font's width, empty for the normal one.
@@ -94,12 +73,10 @@ std::string cssColor(TColor color)
 
 SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const QString& description,
                      Embedding embedding)
-    : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface), embedding_(embedding),
-      font_(QApplication::font()), metrics_(bitmapMetrics(font_))
+    : StatefulCanvas(defaultWindowTextColor()), out_(out), surface_(surface), embedding_(embedding)
 {
-    const QFontInfo info(font_);
-    const double pixels =
-        font_.pointSizeF() > 0 ? font_.pointSizeF() * metrics_.fontDpi() / 72 : font_.pixelSize();
+    const QFont& font = font_.font();
+    const QFontInfo info(font);
     const std::string w = std::to_string(surface.width());
     const std::string h = std::to_string(surface.height());
     std::string& s = out_.text;
@@ -114,10 +91,10 @@ SvgCanvas::SvgCanvas(TextSink& out, QSize surface, const QString& title, const Q
     // draws them, blanks kept.
     s += "</desc>\n<g fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" "
          "font-family=\"" +
-         attribute(info.family()) + "\" font-size=\"" + number(pixels) + "px\"";
-    if (const std::string stretch = fontStretch(font_.stretch()); !stretch.empty())
+         attribute(info.family()) + "\" font-size=\"" + number(font_.pixels()) + "px\"";
+    if (const std::string stretch = fontStretch(font.stretch()); !stretch.empty())
         s += " font-stretch=\"" + stretch + '"';
-    if (font_.bold())
+    if (font.bold())
         s += " font-weight=\"bold\"";
     s += " xml:space=\"preserve\">\n";
     wrote();
@@ -243,7 +220,8 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     // The text as the painter draws it.
     const QString text =
         xmlSafe(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    const int advance = metrics_.horizontalAdvance(text);
+    const QFontMetrics& metrics = font_.metrics();
+    const int advance = metrics.horizontalAdvance(text);
     std::string& s = out_.text;
     s += "<rect x=\"";
     appendInteger(s, x);
@@ -252,13 +230,13 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view utf8)
     s += "\" width=\"";
     appendInteger(s, advance);
     s += "\" height=\"";
-    appendInteger(s, metrics_.height());
+    appendInteger(s, metrics.height());
     s += "\" fill=\"";
     appendColor(s, brushColor());
     s += "\"/>\n<text x=\"";
     appendInteger(s, x);
     s += "\" y=\"";
-    appendInteger(s, std::int64_t{y} + metrics_.ascent());
+    appendInteger(s, std::int64_t{y} + metrics.ascent());
     s += "\" fill=\"";
     appendColor(s, fontColor());
     s += "\">";

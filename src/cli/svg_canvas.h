@@ -1,10 +1,9 @@
 #pragma once
 
+#include "cli/surface_font.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -57,8 +56,7 @@ private:
     TextSink& out_;
     QSize surface_;
     Embedding embedding_;
-    QFont font_;
-    QFontMetrics metrics_;
+    SurfaceFont font_;
     QPoint current_;
     std::string path_; // the path's segments so far, empty when none is open
     TColor pathColor_{};

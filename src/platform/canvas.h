@@ -8,7 +8,8 @@
 // The drawing surface as the graph model sees it: a bitmap of a given size with a pen, a
 // brush and a font colour that persist between drawings, and a current point for lines.
 // Implementations: QtCanvas (qtplatform/raster: the window's bitmap and PNG pictures),
-// PainterCanvas (cli: PDF pages), SvgCanvas (cli: SVG written as it is drawn), QPainterCanvas
+// PainterCanvas (cli: PDF pages), SvgCanvas (cli: SVG written as it is drawn), TikzCanvas
+// (cli: a LaTeX picture written as it is drawn), QPainterCanvas
 // (qtplatform/raster/reference: the plain QPainter drawing the others are checked against),
 // and in the tests RecordingCanvas (every operation with its arguments) and NullCanvas
 // (draws nothing).

@@ -9,6 +9,8 @@
 
 // Appends a decimal integer.
 void appendInteger(std::string& out, std::int64_t value);
+// Appends a number of halves as a decimal number: 7 as 3.5, -4 as -2.
+void appendHalves(std::string& out, std::int64_t halves);
 
 // Text going to a file through SafeFileWriter in large pieces: writers append to `text`.
 class TextSink

@@ -327,7 +327,9 @@ const Refusal refusals[] = {
     {{"tok", "FILE", "--od", "2", "--do", "1"},
      1,
      "hrana z vrchola 2 „B“ do vrchola 1 „A“ s ohodnotením -4 je záporná"},
-    {{"kostra", "FILE", "--obrazok", "k.gif"}, 1, "obrázok viem uložiť len ako .png, .svg alebo"},
+    {{"kostra", "FILE", "--obrazok", "k.gif"},
+     1,
+     "obrázok viem uložiť len ako .png, .svg, .pdf alebo .tex."},
 };
 
 class CliAlgorithmRefusal : public CliTest, public ::testing::WithParamInterface<Refusal>

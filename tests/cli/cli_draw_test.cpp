@@ -180,7 +180,8 @@ TEST_F(CliDraw, unknownPictureFormat_isRefusedAndWritesNothing)
         const QStringList before = entries();
         const CliResult r = runCli({QStringLiteral("nakresli"), path("graf.dat"), path(name)});
         EXPECT_EQ(r.exitCode, 1) << name;
-        EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral(".png, .svg alebo .pdf")));
+        EXPECT_TRUE(
+            QString::fromUtf8(r.err).contains(QStringLiteral(".png, .svg, .pdf alebo .tex")));
         EXPECT_EQ(entries(), before);
     }
 }
@@ -188,7 +189,7 @@ TEST_F(CliDraw, unknownPictureFormat_isRefusedAndWritesNothing)
 TEST_F(CliDraw, refusal_leavesExistingPictureUntouched)
 {
     write(QStringLiteral("damaged.dat"), worked37.left(36));
-    for (const char* out : {"old.png", "old.svg", "old.pdf"}) {
+    for (const char* out : {"old.png", "old.svg", "old.pdf", "old.tex"}) {
         write(QString::fromLatin1(out), "previous picture");
         const QStringList before = entries();
         for (const char* input : {"damaged.dat", "missing.dat", "graf.xyz"}) {

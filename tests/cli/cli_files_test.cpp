@@ -137,7 +137,7 @@ TEST_F(CliTest, nameThatIsOnlyAnExtension_isToldItHasNoName)
              known},
         {{"nakresli", path("g.dat"), path(".png")},
          QStringLiteral("Súbor „%1“ nemá meno, len príponu: obrázok viem uložiť len ako .png"
-                        ", .svg alebo .pdf, napríklad graf.png.\n")
+                        ", .svg, .pdf alebo .tex, napríklad graf.png.\n")
              .arg(path(".png"))},
     };
     for (const Case& c : cases) {

@@ -1,55 +1,15 @@
 #include "cli/cli_runner.h"
 #include "cli/drawn_test_graph.h"
+#include "cli/picture_tools.h"
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QImage>
 #include <QPointF>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <iterator>
 
 namespace {
-// What a poppler tool prints on standard output; fails the test when it does not run.
-QString popplerOutput(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().data();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The page's size in points, as pdfinfo reads it.
-QString pageSize(const QString& pdf)
-{
-    static const QRegularExpression line(QStringLiteral("Page size: *([^\\n]*)"));
-    return line.match(popplerOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1);
-}
-
-// The centre of the pixels of a vertex's colour within 15 pixels of (x, y).
-QPointF vertexCentre(const QImage& image, int x, int y)
-{
-    const QColor green(116, 221, 83);
-    double sx = 0, sy = 0;
-    int n = 0;
-    for (int row = y - 15; row <= y + 15; ++row) {
-        for (int col = x - 15; col <= x + 15; ++col) {
-            if (image.rect().contains(col, row) && image.pixelColor(col, row) == green) {
-                sx += col;
-                sy += row;
-                ++n;
-            }
-        }
-    }
-    return n == 0 ? QPointF(-1000, -1000) : QPointF(sx / n, sy / n);
-}
-
 class CliPdf : public CliTest
 {
 protected:
@@ -73,7 +33,7 @@ TEST_F(CliPdf, pageIsTheSurfaceWithTheVerticesWhereThePngHasThem)
     }
     // 1000 x 700 CSS pixels are 750 x 525 points.
     EXPECT_EQ(pageSize(path(QStringLiteral("graf.pdf"))), QStringLiteral("750 x 525 pts"));
-    popplerOutput(QStringLiteral("pdftoppm"),
+    programOutput(QStringLiteral("pdftoppm"),
                   {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
                    QStringLiteral("-singlefile"), path(QStringLiteral("graf.pdf")),
                    path(QStringLiteral("pdf"))});
@@ -96,7 +56,7 @@ TEST_F(CliPdf, namesAndWeightsAreText)
     const CliResult r =
         draw(QStringLiteral("graf.pdf"), {QStringLiteral("--rozmer"), QStringLiteral("1000x700")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString text = popplerOutput(QStringLiteral("pdftotext"),
+    const QString text = programOutput(QStringLiteral("pdftotext"),
                                        {path(QStringLiteral("graf.pdf")), QStringLiteral("-")});
     for (const Place& p : places)
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.name))) << p.name;
@@ -105,7 +65,7 @@ TEST_F(CliPdf, namesAndWeightsAreText)
 
     // Without names, the weights alone.
     ASSERT_EQ(draw(QStringLiteral("bez.pdf"), {QStringLiteral("--bez-nazvov")}).exitCode, 0);
-    const QString weights = popplerOutput(QStringLiteral("pdftotext"),
+    const QString weights = programOutput(QStringLiteral("pdftotext"),
                                           {path(QStringLiteral("bez.pdf")), QStringLiteral("-")});
     EXPECT_FALSE(weights.contains(QStringLiteral("Košice")));
     EXPECT_TRUE(weights.contains(QStringLiteral("650")));
@@ -127,7 +87,7 @@ TEST_F(CliPdf, paperPagesAreA4WithTheDrawingFitted)
         EXPECT_EQ(pageSize(path(out)), QLatin1String(c.size));
         // Rendered at 72 dots an inch a pixel is a point: the 706 x 493 surface is scaled to
         // the 15 mm margins (42.5 points) on its wider side and centred on the other.
-        popplerOutput(QStringLiteral("pdftoppm"),
+        programOutput(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
                        QStringLiteral("-singlefile"), path(out), path(QLatin1String(c.page))});
         QImage page;
