@@ -33,7 +33,7 @@ public:
               Embedding embedding = Embedding::File);
 
     // The height of the font above its baseline: a text's top lies this much above it.
-    int ascent() const { return metrics_.ascent(); }
+    int ascent() const { return font_.metrics().ascent(); }
 
     // Writes the end of the document; the caller commits the sink.
     void finish();
