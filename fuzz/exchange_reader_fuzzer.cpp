@@ -20,10 +20,8 @@ struct TextFormat
 };
 
 const TextFormat formats[] = {
-    {"dot", GraphFormat::Dot},
-    {"graphml", GraphFormat::GraphML},
-    {"json", GraphFormat::Json},
-    {"gexf", GraphFormat::Gexf},
+    {"dot", GraphFormat::Dot},   {"graphml", GraphFormat::GraphML}, {"json", GraphFormat::Json},
+    {"gexf", GraphFormat::Gexf}, {"gml", GraphFormat::Gml},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)

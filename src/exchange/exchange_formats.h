@@ -22,3 +22,6 @@ void writeGexf(const TGraf& graph, const std::string& path, const std::vector<bo
 
 CollectedGraph readJson(const std::string& path);
 void writeJson(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readGml(const std::string& path);
+void writeGml(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);

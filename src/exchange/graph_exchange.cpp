@@ -15,6 +15,7 @@ const std::vector<GraphFormatName>& graphFormats()
         {GraphFormat::GraphML, {".graphml"}, "GraphML"},
         {GraphFormat::Gexf, {".gexf"}, "GEXF (ako ho píše Gephi)"},
         {GraphFormat::Json, {".json"}, "node-link JSON (ako ho píše networkx)"},
+        {GraphFormat::Gml, {".gml"}, "GML (ako ho píšu networkx, igraph, yEd a Cytoscape)"},
     };
     return formats;
 }
@@ -43,6 +44,8 @@ CollectedGraph collectGraph(const std::string& path, GraphFormat format)
         return readJson(path);
     case GraphFormat::Gexf:
         return readGexf(path);
+    case GraphFormat::Gml:
+        return readGml(path);
     case GraphFormat::Dat:
         break;
     }
@@ -81,6 +84,8 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
         return writeJson(graph, path, placed);
     case GraphFormat::Gexf:
         return writeGexf(graph, path, placed);
+    case GraphFormat::Gml:
+        return writeGml(graph, path, placed);
     case GraphFormat::Dat:
         break;
     }

@@ -14,7 +14,14 @@
 #include <utility>
 #include <vector>
 
-enum class GraphFormat { Dat, Dot, GraphML, Json, Gexf };
+enum class GraphFormat {
+    Dat,
+    Dot,
+    GraphML,
+    Json,
+    Gexf,
+    Gml,
+};
 
 // What reading a file did beyond reading it, for the user to be told.
 struct ReadReport

@@ -1,7 +1,7 @@
 """Writes a graph file as networkx or igraph write it, and what our reader must find in it.
 Usage: outside_graphs.py CASE FOLDER
 
-Writes FOLDER/CASE.graphml or FOLDER/CASE.gexf and FOLDER/CASE.expected: a line "undirected
+Writes FOLDER/CASE.graphml, .gexf or .gml and FOLDER/CASE.expected: a line "undirected
 rounded" (0/1 and the count of weights with a fraction), the vertex count, per vertex
 "x y name-in-hex" ("- -" for a vertex without position) and per edge "source target weight"
 (positions from 1; an undirected edge listed both ways, a loop once)."""
@@ -54,12 +54,21 @@ def networkx_case(kind, name, folder):
             if "x" in data:
                 data["viz"] = {"position": {"x": data.pop("x"), "y": data.pop("y"), "z": 0.0}}
         networkx.write_gexf(g, path)
+    elif kind == "gml":
+        # GML keeps positions as x and y of graphics; the label is the node itself.
+        for node, data in g.nodes(data=True):
+            data.pop("label", None)
+            if "x" in data:
+                data["graphics"] = {"x": data.pop("x"), "y": data.pop("y")}
+        networkx.write_gml(g, path)
     else:
         networkx.write_graphml(g, path)
     vertices = []
     for node, data in g.nodes(data=True):
         label = data.get("label", str(node))
-        if "viz" in data:
+        if "graphics" in data:
+            vertices.append((rounded(data["graphics"]["x"]), rounded(data["graphics"]["y"]), label))
+        elif "viz" in data:
             position = data["viz"]["position"]
             vertices.append((rounded(position["x"]), rounded(-position["y"]), label))
         elif "x" in data:
@@ -67,6 +76,21 @@ def networkx_case(kind, name, folder):
         else:
             vertices.append((None, None, label))
     return g, vertices
+
+
+def igraph_gml_case(folder):
+    """igraph writes a vertex's x and y beside its id, strings as UTF-8 with '"' as &quot;."""
+    import igraph
+
+    g = igraph.Graph([(0, 1), (1, 2), (2, 0), (0, 1), (2, 2)], directed=True)
+    g.vs["label"] = ["Žilina", 'b"c & d', "Ťažký kôň"]
+    g.vs["x"] = [10.4, -20, 300.5]
+    g.vs["y"] = [5, 60.6, -7]
+    g.es["weight"] = [2, 3.5, -4, 7, 1]
+    g.write_gml(f"{folder}/igraph_gml.gml")
+    vertices = [(rounded(v["x"]), rounded(v["y"]), v["label"]) for v in g.vs]
+    edges = [(e.source + 1, e.target + 1, rounded(e["weight"])) for e in g.es]
+    return False, 1, vertices, edges
 
 
 def igraph_case(folder):
@@ -86,6 +110,8 @@ def main():
     case, folder = sys.argv[1:3]
     if case == "igraph_zachary":
         undirected, fractions, vertices, edges = igraph_case(folder)
+    elif case == "igraph_gml":
+        undirected, fractions, vertices, edges = igraph_gml_case(folder)
     else:
         kind, name = case.split("_", 1)
         g, vertices = networkx_case(kind, name, folder)

@@ -1,4 +1,4 @@
-// GraphML and GEXF as networkx and igraph write them (outside_graphs.py makes the file and
+// GraphML, GEXF and GML as networkx and igraph write them (outside_graphs.py makes the file and
 // says what is in it): the names, the positions (rounded; laid out where the file gives none),
 // the edges with their weights (rounded), each undirected edge as two.
 
@@ -68,12 +68,13 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
     const ToolRun run =
         runTool({debianPython, testSourceFolder() + "/outside_graphs.py", name, folder.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    const bool gexf = name.rfind("gexf_", 0) == 0;
-    const std::string file = cesta(name + (gexf ? ".gexf" : ".graphml"));
+    const std::string kind = name.substr(0, name.find('_'));
+    const std::string extension = kind == "igraph" ? name.substr(name.find('_') + 1) : kind;
+    const std::string file = cesta(name + "." + (extension == "zachary" ? "graphml" : extension));
     const Expected expected = readExpected(cesta(name + ".expected"));
 
     ReadReport report;
-    const auto graph = readGraph(file, gexf ? GraphFormat::Gexf : GraphFormat::GraphML, &report);
+    const auto graph = readGraph(file, *formatFromFileName(file), &report);
     const SampleGraph found = describe(*graph);
 
     ASSERT_EQ(found.size(), expected.names.size());
@@ -109,5 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Written, OutsideGraph,
                                            "graphml_labelled_digraph", "gexf_karate",
                                            "gexf_les_miserables", "gexf_florentine", "gexf_gnp",
                                            "gexf_florentine_spring", "gexf_labelled_digraph",
-                                           "igraph_zachary"));
+                                           "igraph_zachary", "gml_karate", "gml_les_miserables",
+                                           "gml_gnp", "gml_gnp_directed", "gml_florentine_spring",
+                                           "gml_labelled_digraph", "igraph_gml"));
 } // namespace

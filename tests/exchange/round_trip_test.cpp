@@ -22,11 +22,9 @@ void PrintTo(const FormatCase& c, std::ostream* out)
     *out << c.extension;
 }
 
-const FormatCase formats[] = {{GraphFormat::Dat, "dat"},
-                              {GraphFormat::Json, "json"},
-                              {GraphFormat::GraphML, "graphml"},
-                              {GraphFormat::Dot, "dot"},
-                              {GraphFormat::Gexf, "gexf"}};
+const FormatCase formats[] = {{GraphFormat::Dat, "dat"},         {GraphFormat::Json, "json"},
+                              {GraphFormat::GraphML, "graphml"}, {GraphFormat::Dot, "dot"},
+                              {GraphFormat::Gexf, "gexf"},       {GraphFormat::Gml, "gml"}};
 
 class RoundTrip : public TempFolderTest,
                   public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>
@@ -67,6 +65,7 @@ TEST(FormatFromFileName, extensionNamesTheFormat)
     EXPECT_EQ(formatFromFileName("graf.GraphML"), GraphFormat::GraphML);
     EXPECT_EQ(formatFromFileName("graf.tar.json"), GraphFormat::Json);
     EXPECT_EQ(formatFromFileName("graf.Gexf"), GraphFormat::Gexf);
+    EXPECT_EQ(formatFromFileName("graf.GML"), GraphFormat::Gml);
     EXPECT_EQ(formatFromFileName("graf.png"), std::nullopt);
     EXPECT_EQ(formatFromFileName("graf"), std::nullopt);
     EXPECT_EQ(formatFromFileName("dat"), std::nullopt);

@@ -59,6 +59,9 @@ inline void PrintTo(GraphFormat format, std::ostream* out)
     case GraphFormat::Gexf:
         *out << "gexf";
         return;
+    case GraphFormat::Gml:
+        *out << "gml";
+        return;
     }
     *out << "format " << static_cast<int>(format);
 }
