@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
-"""Reads one large graph as GraphML and as node-link JSON with rhk31-graf and with networkx,
+"""Reads one large graph as GraphML, node-link JSON and GML with rhk31-graf and with networkx,
 side by side, and prints the time and peak memory of each and the ratio.
 
 Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
-                                [--without-positions]
+                                [--without-positions] [--formats graphml,json,gml]
 
 The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
 one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
 random targets and weights 1 to 9) is written as .dat here and converted by rhk31-graf's own
 writers ("preved"); with --without-positions the vertices' x and y are then taken out of the
-files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
-alone (networkx.read_graphml, or networkx.node_link_graph of json.load), in a process of its
-own started by PYTHON (default: python3); both peaks are the process's maximum resident
-memory as /usr/bin/time reports it."""
+files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE`
+process; networkx's is its read alone (networkx.read_graphml, networkx.node_link_graph of
+json.load, or networkx.read_gml), in a process of its own started by PYTHON (default:
+python3); both peaks are the process's maximum resident memory as /usr/bin/time reports it.
+--formats names the formats to compare (default graphml,json,gml)."""
 
 import argparse
 import os
@@ -31,6 +32,8 @@ kind, path = sys.argv[1:3]
 start, start_cpu = time.perf_counter(), time.process_time()
 if kind == "graphml":
     graph = networkx.read_graphml(path)
+elif kind == "gml":
+    graph = networkx.read_gml(path)
 else:
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -92,6 +95,8 @@ def drop_positions(path, kind):
         text = f.read()
     if kind == "graphml":
         text = re.sub(r'<data key="[xy]">[^<]*</data>', "", text)
+    elif kind == "gml":
+        text = re.sub(r"\n    graphics \[\n      x -?\d+\n      y -?\d+\n    \]", "", text)
     else:
         text = re.sub(r',"x":-?\d+,"y":-?\d+', "", text)
     with open(path, "w", encoding="utf-8") as f:
@@ -105,6 +110,7 @@ def main():
     parser.add_argument("--edges", type=int, default=1_000_000)
     parser.add_argument("--python", default="python3")
     parser.add_argument("--without-positions", action="store_true")
+    parser.add_argument("--formats", default="graphml,json,gml")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:
@@ -114,7 +120,7 @@ def main():
         print(f"{options.vertices} vertices, {options.edges} edges{without}")
         print(f"{'format':8} {'file MB':>7} {'ours s':>7} {'cpu s':>6} {'peak MB':>7}"
               f" {'networkx s':>10} {'cpu s':>6} {'peak MB':>7} {'ratio':>6} {'cpu ratio':>9}")
-        for kind in ("graphml", "json"):
+        for kind in options.formats.split(","):
             path = os.path.join(folder, "graph." + kind)
             subprocess.run([options.rhk31_graf, "preved", dat, path], check=True)
             if options.without_positions:

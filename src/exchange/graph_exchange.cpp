@@ -16,6 +16,18 @@ const std::vector<GraphFormatName>& graphFormats()
         {GraphFormat::Gexf, {".gexf"}, "GEXF (ako ho píše Gephi)"},
         {GraphFormat::Json, {".json"}, "node-link JSON (ako ho píše networkx)"},
         {GraphFormat::Gml, {".gml"}, "GML (ako ho píšu networkx, igraph, yEd a Cytoscape)"},
+        {GraphFormat::Graph6,
+         {".g6"},
+         "graph6 (nauty, networkx): neorientovaný graf bez slučiek a rovnobežných hrán;\n"
+         "bez názvov, polôh a ohodnotení"},
+        {GraphFormat::Sparse6,
+         {".s6"},
+         "sparse6 (nauty, networkx): neorientovaný graf aj so slučkami a rovnobežnými\n"
+         "hranami; bez názvov, polôh a ohodnotení"},
+        {GraphFormat::Digraph6,
+         {".d6"},
+         "digraph6 (nauty, networkx): orientovaný graf aj so slučkami, bez rovnobežných\n"
+         "hrán; bez názvov, polôh a ohodnotení"},
     };
     return formats;
 }
@@ -46,6 +58,12 @@ CollectedGraph collectGraph(const std::string& path, GraphFormat format)
         return readGexf(path);
     case GraphFormat::Gml:
         return readGml(path);
+    case GraphFormat::Graph6:
+        return readGraph6(path, "graph6");
+    case GraphFormat::Sparse6:
+        return readGraph6(path, "sparse6");
+    case GraphFormat::Digraph6:
+        return readGraph6(path, "digraph6");
     case GraphFormat::Dat:
         break;
     }
@@ -73,7 +91,7 @@ std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Re
 }
 
 void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
-                const std::vector<bool>& placed)
+                const std::vector<bool>& placed, WriteReport* report)
 {
     switch (format) {
     case GraphFormat::Dot:
@@ -86,6 +104,12 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
         return writeGexf(graph, path, placed);
     case GraphFormat::Gml:
         return writeGml(graph, path, placed);
+    case GraphFormat::Graph6:
+        return writeGraph6(graph, path, report);
+    case GraphFormat::Sparse6:
+        return writeSparse6(graph, path, report);
+    case GraphFormat::Digraph6:
+        return writeDigraph6(graph, path, report);
     case GraphFormat::Dat:
         break;
     }

@@ -1,7 +1,7 @@
 """Writes a graph file as networkx or igraph write it, and what our reader must find in it.
 Usage: outside_graphs.py CASE FOLDER
 
-Writes FOLDER/CASE.graphml, .gexf or .gml and FOLDER/CASE.expected: a line "undirected
+Writes FOLDER/CASE.graphml, .gexf, .gml, .g6 or .s6 and FOLDER/CASE.expected: a line "undirected
 rounded" (0/1 and the count of weights with a fraction), the vertex count, per vertex
 "x y name-in-hex" ("- -" for a vertex without position) and per edge "source target weight"
 (positions from 1; an undirected edge listed both ways, a loop once)."""
@@ -27,6 +27,15 @@ def labelled_digraph():
     return g
 
 
+def multigraph8():
+    """Parallel edges and a loop; n a power of two whose last vertex has no edge, the case where
+    sparse6's padding needs its extra zero bit."""
+    g = networkx.MultiGraph()
+    g.add_nodes_from(range(8))
+    g.add_edges_from([(0, 1), (1, 0), (3, 3), (2, 6), (5, 6)])
+    return g
+
+
 def with_spring_positions(g):
     for node, (x, y) in networkx.spring_layout(g, seed=7).items():
         g.nodes[node]["x"] = float(x * 300)
@@ -42,6 +51,8 @@ GRAPHS = {
     "gnp_directed": lambda: networkx.gnp_random_graph(20, 0.2, seed=4, directed=True),
     "florentine_spring": lambda: with_spring_positions(networkx.florentine_families_graph()),
     "labelled_digraph": labelled_digraph,
+    "gnp70": lambda: networkx.gnp_random_graph(70, 0.1, seed=5),
+    "multigraph8": multigraph8,
 }
 
 
@@ -54,6 +65,13 @@ def networkx_case(kind, name, folder):
             if "x" in data:
                 data["viz"] = {"position": {"x": data.pop("x"), "y": data.pop("y"), "z": 0.0}}
         networkx.write_gexf(g, path)
+    elif kind in ("g6", "s6"):
+        # Only the edges: vertices are 0, 1, ... by position, without positions or weights.
+        (networkx.write_graph6 if kind == "g6" else networkx.write_sparse6)(g, path)
+        for _, _, data in g.edges(data=True):
+            data.pop("weight", None)
+        for _, data in g.nodes(data=True):
+            data.clear()
     elif kind == "gml":
         # GML keeps positions as x and y of graphics; the label is the node itself.
         for node, data in g.nodes(data=True):
@@ -64,8 +82,8 @@ def networkx_case(kind, name, folder):
     else:
         networkx.write_graphml(g, path)
     vertices = []
-    for node, data in g.nodes(data=True):
-        label = data.get("label", str(node))
+    for i, (node, data) in enumerate(g.nodes(data=True)):
+        label = str(i) if kind in ("g6", "s6") else data.get("label", str(node))
         if "graphics" in data:
             vertices.append((rounded(data["graphics"]["x"]), rounded(data["graphics"]["y"]), label))
         elif "viz" in data:

@@ -1,6 +1,6 @@
-// GraphML, GEXF and GML as networkx and igraph write them (outside_graphs.py makes the file and
-// says what is in it): the names, the positions (rounded; laid out where the file gives none),
-// the edges with their weights (rounded), each undirected edge as two.
+// GraphML, GEXF, GML, graph6 and sparse6 as networkx and igraph write them (outside_graphs.py makes
+// the file and says what is in it): the names, the positions (rounded; laid out where the file
+// gives none), the edges with their weights (rounded), each undirected edge as two.
 
 #include "exchange/graph_exchange.h"
 #include "exchange/sample_graphs.h"
@@ -103,14 +103,14 @@ TEST_P(OutsideGraph, readsNamesPositionsAndEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Written, OutsideGraph,
-                         ::testing::Values("graphml_karate", "graphml_les_miserables",
-                                           "graphml_florentine", "graphml_gnp",
-                                           "graphml_gnp_directed", "graphml_florentine_spring",
-                                           "graphml_labelled_digraph", "gexf_karate",
-                                           "gexf_les_miserables", "gexf_florentine", "gexf_gnp",
-                                           "gexf_florentine_spring", "gexf_labelled_digraph",
-                                           "igraph_zachary", "gml_karate", "gml_les_miserables",
-                                           "gml_gnp", "gml_gnp_directed", "gml_florentine_spring",
-                                           "gml_labelled_digraph", "igraph_gml"));
+INSTANTIATE_TEST_SUITE_P(
+    Written, OutsideGraph,
+    ::testing::Values("graphml_karate", "graphml_les_miserables", "graphml_florentine",
+                      "graphml_gnp", "graphml_gnp_directed", "graphml_florentine_spring",
+                      "graphml_labelled_digraph", "gexf_karate", "gexf_les_miserables",
+                      "gexf_florentine", "gexf_gnp", "gexf_florentine_spring",
+                      "gexf_labelled_digraph", "igraph_zachary", "gml_karate", "gml_les_miserables",
+                      "gml_gnp", "gml_gnp_directed", "gml_florentine_spring",
+                      "gml_labelled_digraph", "igraph_gml", "g6_karate", "g6_gnp70",
+                      "g6_florentine", "s6_karate", "s6_gnp70", "s6_multigraph8"));
 } // namespace

@@ -62,6 +62,15 @@ inline void PrintTo(GraphFormat format, std::ostream* out)
     case GraphFormat::Gml:
         *out << "gml";
         return;
+    case GraphFormat::Graph6:
+        *out << "g6";
+        return;
+    case GraphFormat::Sparse6:
+        *out << "s6";
+        return;
+    case GraphFormat::Digraph6:
+        *out << "d6";
+        return;
     }
     *out << "format " << static_cast<int>(format);
 }
