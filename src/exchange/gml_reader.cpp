@@ -7,6 +7,9 @@
 // they name. Everything else is skipped, nested lists whole. Strings are UTF-8 (else read as
 // Latin-1) with HTML's character references decoded, as networkx escapes them: "&#381;",
 // "&#x17D;", "&amp;", "&quot;", "&lt;", "&gt;", "&apos;".
+// Our own reader: igraph's (libigraph 0.10) drops the graphics list, so every position of
+// networkx, yEd, Gephi and Cytoscape, leaves references undecoded and took 20 times longer
+// on a million edges (bench/README.md).
 
 #include "exchange/dot_names.h"
 #include "exchange/exchange_formats.h"

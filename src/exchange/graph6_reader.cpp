@@ -5,6 +5,8 @@
 // digraph6, anything else graph6, whatever the extension. Vertices are named 0, 1, 2, ... as
 // networkx numbers them, carry no position (they are laid out) and every edge weighs 1.
 // graph6 and sparse6 are undirected (each edge both ways, a loop once); digraph6 is directed.
+// Our own reader: nauty's (libnauty 2.8) takes a line too short without a word, fills a
+// matrix of n² bits even for sparse6, and ends the process on a fault (gt_abort).
 
 #include "exchange/exchange_formats.h"
 
