@@ -8,8 +8,8 @@
 // Latin-1) with HTML's character references decoded, as networkx escapes them: "&#381;",
 // "&#x17D;", "&amp;", "&quot;", "&lt;", "&gt;", "&apos;".
 // Our own reader: igraph's (libigraph 0.10) drops the graphics list, so every position of
-// networkx, yEd, Gephi and Cytoscape, leaves references undecoded and took 20 times longer
-// on a million edges (bench/README.md).
+// networkx, yEd, Gephi and Cytoscape, leaves references undecoded and took 26 s on a million
+// edges where the whole `info` took under 6 (bench/README.md).
 
 #include "exchange/dot_names.h"
 #include "exchange/exchange_formats.h"

@@ -6,7 +6,7 @@
 // networkx numbers them, carry no position (they are laid out) and every edge weighs 1.
 // graph6 and sparse6 are undirected (each edge both ways, a loop once); digraph6 is directed.
 // Our own reader: nauty's (libnauty 2.8) takes a line too short without a word, fills a
-// matrix of n² bits even for sparse6, and ends the process on a fault (gt_abort).
+// matrix of n² bits for graph6, and the faults it does report end the process (gt_abort).
 
 #include "exchange/exchange_formats.h"
 
