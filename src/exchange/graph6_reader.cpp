@@ -14,10 +14,11 @@
 #include <cstdint>
 
 namespace {
-// Beyond this many vertices a sparse6 line, whose vertices need no bytes of their own, would
-// make the program hold (and lay out) vertices that no byte of the file stands for: it is
-// refused unless its bytes could name that many (12 vertices a byte of edges).
-constexpr std::int64_t sparse6FreeVertices = 100'000;
+// A sparse6 line's vertices need no bytes of their own: one of a few bytes may name millions
+// of vertices without edges, which the program would hold and lay out (a thousand vertices
+// without edges take Graphviz 15 s). So a line may name only the vertices its edges can touch
+// (two per pair of b and x) and this many more.
+constexpr std::int64_t sparse6FreeVertices = 62;
 
 class Graph6Reader
 {
@@ -47,12 +48,18 @@ public:
         const std::string_view bits = data.substr(at);
         CollectedGraph graph;
         if (format_ == std::string_view("sparse6")) {
-            if (n > sparse6FreeVertices && n > 12 * static_cast<std::int64_t>(bits.size()))
+            int k = 0;
+            while ((std::int64_t{1} << k) < n)
+                ++k;
+            const std::int64_t touched =
+                2 * (6 * static_cast<std::int64_t>(bits.size()) / (k + 1)) + sparse6FreeVertices;
+            if (n > touched)
                 throw fault("riadok " + std::to_string(number_) + " opisuje graf s " +
-                            std::to_string(n) + " vrcholmi, ale jeho hrany sa dotýkajú " +
-                            "najviac " + std::to_string(12 * bits.size()) +
-                            " z nich; taký počet osamotených vrcholov sa nenačíta (najviac " +
-                            std::to_string(sparse6FreeVertices) + " vrcholov bez hrán).");
+                            std::to_string(n) + " vrcholmi, ale jeho hrany sa môžu dotknúť " +
+                            "najviac " + std::to_string(touched - sparse6FreeVertices) +
+                            " z nich; viac ako " + std::to_string(sparse6FreeVertices) +
+                            " vrcholov bez hrán sa nenačíta (ich rozmiestnenie by trvalo "
+                            "neúmerne dlho).");
             sparse6Edges(bits, n, graph);
         } else {
             denseEdges(bits, n, format_ == std::string_view("digraph6"), graph);

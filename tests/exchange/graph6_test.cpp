@@ -87,7 +87,7 @@ const Case cases[] = {
     // A power of two whose last vertex has no edge: the padding's extra zero bit.
     {"Sparse6LoopsAndParallel", GraphFormat::Sparse6, "s6",
      undirected(8, {{0, 1}, {1, 0}, {3, 3}, {2, 6}, {5, 6}})},
-    {"Sparse6Isolated", GraphFormat::Sparse6, "s6", undirected(300, {{7, 299}})},
+    {"Sparse6Isolated", GraphFormat::Sparse6, "s6", undirected(60, {{7, 59}})},
     {"Digraph6", GraphFormat::Digraph6, "d6", directedWithLoops()},
 };
 
@@ -312,9 +312,11 @@ const RefusalCase refusalCases[] = {
     {"CountMissing", GraphFormat::Digraph6, "&", "digraph6: riadok 1 nemá počet vrcholov."},
     {"HugeCount", GraphFormat::Sparse6, ":~~~~~~~~",
      "sparse6: riadok 1 opisuje graf s 68719476735 vrcholmi, viac ako 2147483647."},
-    {"IsolatedVertices", GraphFormat::Sparse6, ":~_~~",
-     "sparse6: riadok 1 opisuje graf s 135167 vrcholmi, ale jeho hrany sa dotýkajú najviac 0 z "
-     "nich; taký počet osamotených vrcholov sa nenačíta (najviac 100000 vrcholov bez hrán)."},
+    // 200 vertices (k = 8), one byte of edges: 6 bits hold no pair, so 62 vertices may be free.
+    {"TooManyFreeVertices", GraphFormat::Sparse6, ":~?BG?",
+     "sparse6: riadok 1 opisuje graf s 200 vrcholmi, ale jeho hrany sa môžu dotknúť najviac 0 z "
+     "nich; viac ako 62 vrcholov bez hrán sa nenačíta (ich rozmiestnenie by trvalo neúmerne "
+     "dlho)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, Graph6Refusal, ::testing::ValuesIn(refusalCases),
