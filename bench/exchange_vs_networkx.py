@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
-"""Reads one large graph as GraphML, node-link JSON, CSV and an edge list with rhk31-graf and
-with networkx, side by side, and prints the time and peak memory of each and the ratio.
+"""Reads one large graph as GraphML, node-link JSON, GML, CSV and an edge list with rhk31-graf
+and with networkx, side by side, and prints the time and peak memory of each and the ratio.
 
 Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
-                                [--without-positions] [--formats graphml,json,csv,edgelist]
+                                [--without-positions] [--formats graphml,json,gml,csv,edgelist]
 
 The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
 one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
 random targets and weights 1 to 9) is written as .dat here and converted by rhk31-graf's own
 writers ("preved"); with --without-positions the vertices' x and y are then taken out of the
-files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE` process; networkx's is its read
-alone (networkx.read_graphml, networkx.node_link_graph of json.load, or networkx.read_edgelist
-into a MultiDiGraph: of the CSV with its header line taken for a comment, of the edge list as
-it is), in a process of its
-own started by PYTHON (default: python3); both peaks are the process's maximum resident
-memory as /usr/bin/time reports it."""
+files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE`
+process; networkx's is its read alone (networkx.read_graphml, networkx.node_link_graph of
+json.load, networkx.read_gml, or networkx.read_edgelist into a MultiDiGraph: of the CSV with
+its header line taken for a comment, of the edge list as it is), in a process of its own
+started by PYTHON (default: python3); both peaks are the process's maximum resident memory as
+/usr/bin/time reports it. --formats names the formats to compare (default all five)."""
 
 import argparse
 import os
@@ -41,6 +41,8 @@ elif kind == "csv":
 elif kind == "edgelist":
     graph = networkx.read_edgelist(path, create_using=networkx.MultiDiGraph,
                                    data=(("weight", int),))
+elif kind == "gml":
+    graph = networkx.read_gml(path)
 else:
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -102,6 +104,8 @@ def drop_positions(path, kind):
         text = f.read()
     if kind == "graphml":
         text = re.sub(r'<data key="[xy]">[^<]*</data>', "", text)
+    elif kind == "gml":
+        text = re.sub(r"\n    graphics \[\n      x -?\d+\n      y -?\d+\n    \]", "", text)
     else:
         text = re.sub(r',"x":-?\d+,"y":-?\d+', "", text)
     with open(path, "w", encoding="utf-8") as f:
@@ -115,7 +119,7 @@ def main():
     parser.add_argument("--edges", type=int, default=1_000_000)
     parser.add_argument("--python", default="python3")
     parser.add_argument("--without-positions", action="store_true")
-    parser.add_argument("--formats", default="graphml,json,csv,edgelist")
+    parser.add_argument("--formats", default="graphml,json,gml,csv,edgelist")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:

@@ -24,6 +24,7 @@ const TextFormat formats[] = {
     {"json", GraphFormat::Json},         {"gexf", GraphFormat::Gexf},
     {"csv", GraphFormat::Csv},           {"tsv", GraphFormat::Tsv},
     {"edgelist", GraphFormat::EdgeList}, {"tgf", GraphFormat::Tgf},
+    {"gml", GraphFormat::Gml},           {"g6", GraphFormat::Graph6},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)

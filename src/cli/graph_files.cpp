@@ -162,5 +162,11 @@ void writeOutput(const QString& path, const std::function<void()>& write)
 void saveGraph(const TGraf& graph, const QString& path, const std::vector<bool>& placed)
 {
     const GraphFormat format = graphFormatOf(path);
-    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format, placed); });
+    WriteReport report;
+    writeOutput(path, [&] { writeGraph(graph, toNativePath(path), format, placed, &report); });
+    if (report.lostWeights > 0)
+        warn(toNativeText(QStringLiteral("formát súboru „%1“ nezapisuje ohodnotenia hrán; hrany "
+                                         "s ohodnotením iným ako 1 (%2) ho v ňom nemajú.")
+                              .arg(path)
+                              .arg(report.lostWeights)));
 }

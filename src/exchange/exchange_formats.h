@@ -34,3 +34,13 @@ void writeEdgeList(const TGraf& graph, const std::string& path, const std::vecto
 
 CollectedGraph readTgf(const std::string& path);
 void writeTgf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+CollectedGraph readGml(const std::string& path);
+void writeGml(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
+struct WriteReport;
+// `format` names the file's format by its extension, for a file with no graph.
+CollectedGraph readGraph6(const std::string& path, const char* format);
+void writeGraph6(const TGraf& graph, const std::string& path, WriteReport* report);
+void writeSparse6(const TGraf& graph, const std::string& path, WriteReport* report);
+void writeDigraph6(const TGraf& graph, const std::string& path, WriteReport* report);

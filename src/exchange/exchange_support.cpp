@@ -314,3 +314,17 @@ std::unique_ptr<TGraf> buildCollectedGraph(CollectedGraph& collected, const std:
     }
     return graph;
 }
+
+bool hasParallelEdges(const TGraf& graph)
+{
+    std::vector<const TPolozka*> targets;
+    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
+        targets.clear();
+        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
+            targets.push_back(e->Ciel);
+        std::sort(targets.begin(), targets.end());
+        if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
+            return true;
+    }
+    return false;
+}

@@ -142,3 +142,6 @@ std::string readWholeFile(const std::string& path);
 // Refuses, before anything is written, a graph with a name `allowed` refuses.
 void checkNames(const TGraf& graph, const std::string& path, const char* format,
                 bool (*allowed)(char32_t));
+
+// Whether any vertex has two edges to the same target.
+bool hasParallelEdges(const TGraf& graph);

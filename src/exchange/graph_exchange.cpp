@@ -21,6 +21,19 @@ const std::vector<GraphFormatName>& graphFormats()
          {".edgelist", ".ncol", ".txt"},
          "zoznam hrán (networkx edgelist, igraph ncol a edgelist)"},
         {GraphFormat::Tgf, {".tgf"}, "Trivial Graph Format (yEd)"},
+        {GraphFormat::Gml, {".gml"}, "GML (ako ho píšu networkx, igraph, yEd a Cytoscape)"},
+        {GraphFormat::Graph6,
+         {".g6"},
+         "graph6 (nauty, networkx): neorientovaný graf bez slučiek a rovnobežných hrán;\n"
+         "bez názvov, polôh a ohodnotení"},
+        {GraphFormat::Sparse6,
+         {".s6"},
+         "sparse6 (nauty, networkx): neorientovaný graf aj so slučkami a rovnobežnými\n"
+         "hranami; bez názvov, polôh a ohodnotení"},
+        {GraphFormat::Digraph6,
+         {".d6"},
+         "digraph6 (nauty, networkx): orientovaný graf aj so slučkami, bez rovnobežných\n"
+         "hrán; bez názvov, polôh a ohodnotení"},
     };
     return formats;
 }
@@ -57,6 +70,14 @@ CollectedGraph collectGraph(const std::string& path, GraphFormat format)
         return readEdgeList(path);
     case GraphFormat::Tgf:
         return readTgf(path);
+    case GraphFormat::Gml:
+        return readGml(path);
+    case GraphFormat::Graph6:
+        return readGraph6(path, "graph6");
+    case GraphFormat::Sparse6:
+        return readGraph6(path, "sparse6");
+    case GraphFormat::Digraph6:
+        return readGraph6(path, "digraph6");
     case GraphFormat::Dat:
         break;
     }
@@ -84,7 +105,7 @@ std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format, Re
 }
 
 void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
-                const std::vector<bool>& placed)
+                const std::vector<bool>& placed, WriteReport* report)
 {
     switch (format) {
     case GraphFormat::Dot:
@@ -103,6 +124,14 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
         return writeEdgeList(graph, path, placed);
     case GraphFormat::Tgf:
         return writeTgf(graph, path, placed);
+    case GraphFormat::Gml:
+        return writeGml(graph, path, placed);
+    case GraphFormat::Graph6:
+        return writeGraph6(graph, path, report);
+    case GraphFormat::Sparse6:
+        return writeSparse6(graph, path, report);
+    case GraphFormat::Digraph6:
+        return writeDigraph6(graph, path, report);
     case GraphFormat::Dat:
         break;
     }

@@ -25,6 +25,10 @@ enum class GraphFormat {
     Tsv,
     EdgeList,
     Tgf,
+    Gml,
+    Graph6,
+    Sparse6,
+    Digraph6,
 };
 
 // What reading a file did beyond reading it, for the user to be told.
@@ -85,11 +89,18 @@ std::optional<GraphFormat> formatFromFileName(const std::string& path);
 std::unique_ptr<TGraf> readGraph(const std::string& path, GraphFormat format,
                                  ReadReport* report = nullptr, const ReadOptions& options = {});
 
+// What writing lost that the user must be told.
+struct WriteReport
+{
+    std::int64_t lostWeights = 0; // edges weighing other than 1 in a format without weights
+};
+
 // Writes the graph the way the window saves (SafeFileWriter from src/platform: temporary file,
 // then rename; nothing half-written is left, an existing output is untouched on refusal).
 // Raises FileError/RangeError with a Slovak message (e.g. a name that is not valid UTF-8,
 // naming the vertex's position).
 // `placed` tells of each vertex whether it has a position (empty when all have one, as for
 // .dat, which needs them): a vertex without one is written without (see ReadReport::placed).
+// What was lost goes to `report` when given.
 void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
-                const std::vector<bool>& placed = {});
+                const std::vector<bool>& placed = {}, WriteReport* report = nullptr);

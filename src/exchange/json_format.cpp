@@ -32,21 +32,6 @@ struct SinkStream
 using JsonWriter =
     rapidjson::Writer<SinkStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 
-// Whether any vertex has two edges to the same target.
-bool hasParallelEdges(const TGraf& graph)
-{
-    std::vector<const TPolozka*> targets;
-    for (const TVrchol* v = graph.Vrcholy; v != nullptr; v = Ako<TVrchol>(v->Dalsi)) {
-        targets.clear();
-        for (THrana* e = Ako<THrana>(v->Hrany); e != nullptr; e = Ako<THrana>(e->Dalsia))
-            targets.push_back(e->Ciel);
-        std::sort(targets.begin(), targets.end());
-        if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
-            return true;
-    }
-    return false;
-}
-
 // The edges as the array `key`.
 void writeEdges(const TGraf& graph, const char* key, bool multigraph, JsonWriter& out,
                 TextSink& sink)

@@ -54,7 +54,7 @@ TEST_P(CliConvert, roundTrip_givesBackTheSameBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CliConvert,
-                         ::testing::Values("dat", "dot", "gv", "graphml", "json"),
+                         ::testing::Values("dat", "dot", "gv", "graphml", "json", "gml"),
                          [](const auto& param) { return std::string(param.param); });
 
 TEST_F(CliConvert, unknownOutputFormat_isRefusedBeforeAnythingIsWritten)
@@ -83,6 +83,32 @@ TEST_F(CliConvert, refusal_leavesExistingOutputUntouched)
         EXPECT_EQ(read(path("out.dat")), QByteArray("previous content"));
         EXPECT_EQ(entries(), before);
     }
+}
+
+// graph6's family keeps only the edges: weights other than 1 are warned of; a directed graph
+// is refused as .g6 with the format that carries it named, and nothing is written.
+TEST_F(CliConvert, graph6Formats_warnOfLostWeightsAndRefuseADirectedGraph)
+{
+    const QString symmetric = saved(QStringLiteral("u.dat"), [](TGraf& g) {
+        g.PridajVrchol("A", 10, 10);
+        g.PridajVrchol("B", 50, 10);
+        g.PridajHranu(g.DajVrchol(1), g.DajVrchol(2), 3);
+        g.PridajHranu(g.DajVrchol(2), g.DajVrchol(1), 3);
+    });
+    const CliResult r = runCli({QStringLiteral("preved"), symmetric, path("u.s6")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              QStringLiteral("rhk31-graf: varovanie: formát súboru „%1“ nezapisuje ohodnotenia "
+                             "hrán; hrany s ohodnotením iným ako 1 (2) ho v ňom nemajú.\n")
+                  .arg(path("u.s6")));
+    EXPECT_EQ(read(path("u.s6")), QByteArray(">>sparse6<<:An\n"));
+
+    write(QStringLiteral("in.dat"), worked37);
+    const CliResult refused = runCli({QStringLiteral("preved"), path("in.dat"), path("d.g6")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(refused.err).contains(QStringLiteral(".d6 (digraph6)")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("d.g6")));
 }
 
 TEST_F(CliConvert, outputThatIsAFolder_isRefusedInSlovak)

@@ -1,5 +1,5 @@
-"""Reads a GraphML, node-link JSON, GEXF or edge list file with networkx and compares it with
-the expected graph. Usage: networkx_check.py graphml|json|gexf|edgelist FILE EXPECTED
+"""Reads a GraphML, node-link JSON, GEXF, GML or edge list file with networkx and compares it
+with the expected graph. Usage: networkx_check.py graphml|json|gexf|gml|edgelist FILE EXPECTED
 
 EXPECTED holds the vertex count, then per vertex "x y name-in-hex", then per edge
 "source target weight" (positions from 1). Exit 0 when networkx finds the same vertices in
@@ -33,6 +33,9 @@ def read(kind, path):
         return [("read_graphml", networkx.read_graphml(path))]
     if kind == "gexf":
         return [("read_gexf", networkx.read_gexf(path))]
+    if kind == "gml":
+        # Names may repeat: the ids are the nodes, as networkx's label="id" reads them.
+        return [('read_gml(label="id")', networkx.read_gml(path, label="id"))]
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     # networkx up to 3.3 reads "links" unless told (link=...); 3.4 and later take edges=...,
@@ -68,6 +71,9 @@ def problems_of(kind, graph, vertices, edges):
         data = graph.nodes[node]
         if kind == "gexf":
             data = gexf_as_graphml(data)
+        elif kind == "gml":
+            graphics = data.get("graphics", {})
+            data = {"name": data.get("label"), "x": graphics.get("x"), "y": graphics.get("y")}
         for key in ("x", "y"):
             if type(data.get(key)) is not int:
                 problems.append(f"node {node!r}: {key} is {data.get(key)!r}, not an int")

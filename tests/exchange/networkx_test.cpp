@@ -1,6 +1,6 @@
-// networkx, a reader we did not write, finds in our GraphML, JSON and GEXF the same vertices,
-// positions, edges and weights, and in our edge list the same edges between the same names; and we
-// read the node-link JSON networkx writes of its own graphs.
+// networkx, a reader we did not write, finds in our GraphML, JSON, GEXF and GML the same
+// vertices, positions, edges and weights, and in our edge list the same edges between the same
+// names; and we read the node-link JSON networkx writes of its own graphs.
 
 #include "exchange/graph_exchange.h"
 #include "exchange/sample_graphs.h"
@@ -68,7 +68,11 @@ TEST_P(Networkx, readsTheSameGraph)
 }
 
 const Reader readers[] = {
-    {GraphFormat::GraphML, "graphml"}, {GraphFormat::Json, "json"}, {GraphFormat::Gexf, "gexf"}};
+    {GraphFormat::GraphML, "graphml"},
+    {GraphFormat::Json, "json"},
+    {GraphFormat::Gexf, "gexf"},
+    {GraphFormat::Gml, "gml"},
+};
 
 INSTANTIATE_TEST_SUITE_P(OurFiles, Networkx,
                          ::testing::Combine(::testing::ValuesIn(readers),

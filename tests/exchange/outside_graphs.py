@@ -6,7 +6,7 @@ FOLDER/CASE.expected: a line "undirected rounded" (0/1 and the count of weights 
 fraction), the vertex count, per vertex "x y name-in-hex" ("- -" for a vertex without
 position) and per edge "source target weight" (positions from 1; an undirected edge listed
 both ways, a loop once). An edge list names its vertices in the order its edges first do,
-each line an edge from its first vertex to its second."""
+each line an edge from its first vertex to its second; graph6 and sparse6 name them 0, 1, ..."""
 
 import math
 import sys
@@ -29,6 +29,15 @@ def labelled_digraph():
     return g
 
 
+def multigraph8():
+    """Parallel edges and a loop; n a power of two whose last vertex has no edge, the case where
+    sparse6's padding needs its extra zero bit."""
+    g = networkx.MultiGraph()
+    g.add_nodes_from(range(8))
+    g.add_edges_from([(0, 1), (1, 0), (3, 3), (2, 6), (5, 6)])
+    return g
+
+
 def with_spring_positions(g):
     for node, (x, y) in networkx.spring_layout(g, seed=7).items():
         g.nodes[node]["x"] = float(x * 300)
@@ -44,6 +53,8 @@ GRAPHS = {
     "gnp_directed": lambda: networkx.gnp_random_graph(20, 0.2, seed=4, directed=True),
     "florentine_spring": lambda: with_spring_positions(networkx.florentine_families_graph()),
     "labelled_digraph": labelled_digraph,
+    "gnp70": lambda: networkx.gnp_random_graph(70, 0.1, seed=5),
+    "multigraph8": multigraph8,
 }
 
 
@@ -119,12 +130,28 @@ def networkx_case(kind, name, folder):
             if "x" in data:
                 data["viz"] = {"position": {"x": data.pop("x"), "y": data.pop("y"), "z": 0.0}}
         networkx.write_gexf(g, path)
+    elif kind in ("g6", "s6"):
+        # Only the edges: vertices are 0, 1, ... by position, without positions or weights.
+        (networkx.write_graph6 if kind == "g6" else networkx.write_sparse6)(g, path)
+        for _, _, data in g.edges(data=True):
+            data.pop("weight", None)
+        for _, data in g.nodes(data=True):
+            data.clear()
+    elif kind == "gml":
+        # GML keeps positions as x and y of graphics; the label is the node itself.
+        for node, data in g.nodes(data=True):
+            data.pop("label", None)
+            if "x" in data:
+                data["graphics"] = {"x": data.pop("x"), "y": data.pop("y")}
+        networkx.write_gml(g, path)
     else:
         networkx.write_graphml(g, path)
     vertices = []
-    for node, data in g.nodes(data=True):
-        label = data.get("label", str(node))
-        if "viz" in data:
+    for i, (node, data) in enumerate(g.nodes(data=True)):
+        label = str(i) if kind in ("g6", "s6") else data.get("label", str(node))
+        if "graphics" in data:
+            vertices.append((rounded(data["graphics"]["x"]), rounded(data["graphics"]["y"]), label))
+        elif "viz" in data:
             position = data["viz"]["position"]
             vertices.append((rounded(position["x"]), rounded(-position["y"]), label))
         elif "x" in data:
@@ -132,6 +159,22 @@ def networkx_case(kind, name, folder):
         else:
             vertices.append((None, None, label))
     return g, vertices
+
+
+def igraph_gml_case(folder):
+    """igraph writes a vertex's x and y beside its id, strings as UTF-8 with '"' as &quot;."""
+    import igraph
+
+    g = igraph.Graph([(0, 1), (1, 2), (2, 0), (0, 1), (2, 2)], directed=True)
+    g.vs["label"] = ["Žilina", 'b"c & d', "Ťažký kôň"]
+    g.vs["x"] = [10.4, -20, 300.5]
+    g.vs["y"] = [5, 60.6, -7]
+    g.es["weight"] = [2, 3.5, -4, 7, 1]
+    path = f"{folder}/igraph_gml.gml"
+    g.write_gml(path)
+    vertices = [(rounded(v["x"]), rounded(v["y"]), v["label"]) for v in g.vs]
+    edges = [(e.source + 1, e.target + 1, rounded(e["weight"])) for e in g.es]
+    return path, False, 1, vertices, edges
 
 
 def igraph_case(folder):
@@ -159,6 +202,8 @@ def main():
     elif kind in ("ncol", "igraphedgelist"):
         path, vertices, edges, fractions = igraph_edge_list(kind, folder)
         undirected = False
+    elif case == "igraph_gml":
+        path, undirected, fractions, vertices, edges = igraph_gml_case(folder)
     else:
         g, vertices = networkx_case(kind, name, folder)
         path = f"{folder}/{case}.{kind}"

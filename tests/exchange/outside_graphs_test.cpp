@@ -1,6 +1,7 @@
-// GraphML, GEXF and edge lists as networkx and igraph write them (outside_graphs.py makes the file
-// and says what is in it): the names, the positions (rounded; laid out where the file gives none),
-// the edges with their weights (rounded), each undirected edge as two.
+// GraphML, GEXF, GML, graph6, sparse6 and edge lists as networkx and igraph write them
+// (outside_graphs.py makes the file and says what is in it): the names, the positions (rounded;
+// laid out where the file gives none), the edges with their weights (rounded), each undirected
+// edge as two.
 
 #include "exchange/exchange_support.h"
 #include "exchange/graph_exchange.h"
@@ -113,5 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "gexf_florentine", "gexf_gnp", "gexf_florentine_spring",
                       "gexf_labelled_digraph", "igraph_zachary", "edgelist_karate",
                       "edgelist_gnp_directed", "weighted_les_miserables", "weighted_fractional",
-                      "nodata_florentine", "ncol_zachary", "igraphedgelist_zachary"));
+                      "nodata_florentine", "ncol_zachary", "igraphedgelist_zachary", "gml_karate",
+                      "gml_les_miserables", "gml_gnp", "gml_gnp_directed", "gml_florentine_spring",
+                      "gml_labelled_digraph", "igraph_gml", "g6_karate", "g6_gnp70",
+                      "g6_florentine", "s6_karate", "s6_gnp70", "s6_multigraph8"));
 } // namespace

@@ -22,11 +22,9 @@ void PrintTo(const FormatCase& c, std::ostream* out)
     *out << c.extension;
 }
 
-const FormatCase formats[] = {{GraphFormat::Dat, "dat"},
-                              {GraphFormat::Json, "json"},
-                              {GraphFormat::GraphML, "graphml"},
-                              {GraphFormat::Dot, "dot"},
-                              {GraphFormat::Gexf, "gexf"}};
+const FormatCase formats[] = {{GraphFormat::Dat, "dat"},         {GraphFormat::Json, "json"},
+                              {GraphFormat::GraphML, "graphml"}, {GraphFormat::Dot, "dot"},
+                              {GraphFormat::Gexf, "gexf"},       {GraphFormat::Gml, "gml"}};
 
 class RoundTrip : public TempFolderTest,
                   public ::testing::WithParamInterface<std::tuple<FormatCase, NamedSample>>
@@ -73,6 +71,7 @@ TEST(FormatFromFileName, extensionNamesTheFormat)
     EXPECT_EQ(formatFromFileName("hrany.ncol"), GraphFormat::EdgeList);
     EXPECT_EQ(formatFromFileName("hrany.txt"), GraphFormat::EdgeList);
     EXPECT_EQ(formatFromFileName("graf.TGF"), GraphFormat::Tgf);
+    EXPECT_EQ(formatFromFileName("graf.GML"), GraphFormat::Gml);
     EXPECT_EQ(formatFromFileName("graf.png"), std::nullopt);
     EXPECT_EQ(formatFromFileName("graf"), std::nullopt);
     EXPECT_EQ(formatFromFileName("dat"), std::nullopt);

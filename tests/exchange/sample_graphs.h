@@ -71,6 +71,18 @@ inline void PrintTo(GraphFormat format, std::ostream* out)
     case GraphFormat::Tgf:
         *out << "tgf";
         return;
+    case GraphFormat::Gml:
+        *out << "gml";
+        return;
+    case GraphFormat::Graph6:
+        *out << "g6";
+        return;
+    case GraphFormat::Sparse6:
+        *out << "s6";
+        return;
+    case GraphFormat::Digraph6:
+        *out << "d6";
+        return;
     }
     *out << "format " << static_cast<int>(format);
 }
