@@ -14,11 +14,11 @@
 #include <cstdint>
 
 namespace {
-// A sparse6 line's vertices need no bytes of their own: one of a few bytes may name millions
-// of vertices without edges, which the program would hold and lay out (a thousand vertices
-// without edges take Graphviz 15 s). So a line may name only the vertices its edges can touch
-// (two per pair of b and x) and this many more.
-constexpr std::int64_t sparse6FreeVertices = 62;
+// A sparse6 line's vertices need no bytes of their own: one of a few bytes may name billions
+// of vertices without edges, each held, named and drawn. So a line may name only the vertices
+// its edges can touch (two per pair of b and x) and this many more: the largest files of our
+// users have 100,000 vertices.
+constexpr std::int64_t sparse6FreeVertices = 100000;
 
 class Graph6Reader
 {
@@ -58,8 +58,8 @@ public:
                             std::to_string(n) + " vrcholmi, ale jeho hrany sa môžu dotknúť " +
                             "najviac " + std::to_string(touched - sparse6FreeVertices) +
                             " z nich; viac ako " + std::to_string(sparse6FreeVertices) +
-                            " vrcholov bez hrán sa nenačíta (ich rozmiestnenie by trvalo "
-                            "neúmerne dlho).");
+                            " vrcholov bez hrán sa nenačíta (zabrali by neúmerne veľa "
+                            "pamäte).");
             sparse6Edges(bits, n, graph);
         } else {
             denseEdges(bits, n, format_ == std::string_view("digraph6"), graph);

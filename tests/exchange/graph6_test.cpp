@@ -312,11 +312,11 @@ const RefusalCase refusalCases[] = {
     {"CountMissing", GraphFormat::Digraph6, "&", "digraph6: riadok 1 nemá počet vrcholov."},
     {"HugeCount", GraphFormat::Sparse6, ":~~~~~~~~",
      "sparse6: riadok 1 opisuje graf s 68719476735 vrcholmi, viac ako 2147483647."},
-    // 200 vertices (k = 8), one byte of edges: 6 bits hold no pair, so 62 vertices may be free.
-    {"TooManyFreeVertices", GraphFormat::Sparse6, ":~?BG?",
-     "sparse6: riadok 1 opisuje graf s 200 vrcholmi, ale jeho hrany sa môžu dotknúť najviac 0 z "
-     "nich; viac ako 62 vrcholov bez hrán sa nenačíta (ich rozmiestnenie by trvalo neúmerne "
-     "dlho)."},
+    // 200,000 vertices (k = 18), one byte of edges: 6 bits hold no pair, so 100,000 vertices
+    // may be free.
+    {"TooManyFreeVertices", GraphFormat::Sparse6, ":~ot??",
+     "sparse6: riadok 1 opisuje graf s 200000 vrcholmi, ale jeho hrany sa môžu dotknúť najviac 0 "
+     "z nich; viac ako 100000 vrcholov bez hrán sa nenačíta (zabrali by neúmerne veľa pamäte)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, Graph6Refusal, ::testing::ValuesIn(refusalCases),
