@@ -20,13 +20,14 @@ qint64 FileWriterDevice::readData(char*, qint64)
 
 qint64 FileWriterDevice::writeData(const char* data, qint64 size)
 {
+    // After a failure the bytes are taken and dropped: a failed write would make the PNG
+    // library print its own English "Write Error" beside our message.
     if (failure_)
-        return -1;
+        return size;
     try {
         file_.write(data, static_cast<std::size_t>(size));
-        return size;
     } catch (...) {
         failure_ = std::current_exception();
-        return -1;
     }
+    return size;
 }

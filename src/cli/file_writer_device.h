@@ -8,8 +8,8 @@ class SafeFileWriter;
 
 // A write-only device that hands what Qt writes (a PDF, a PNG) to a SafeFileWriter as it
 // comes. Qt's code cannot be unwound through, so a failure of the writer (a full disk, no
-// memory, an interruption) is kept, every later write fails, and `rethrowFailure` raises it
-// once Qt has returned.
+// memory, an interruption) is kept, every later write is dropped as if done, and
+// `rethrowFailure` raises it once Qt has returned.
 class FileWriterDevice final : public QIODevice
 {
 public:

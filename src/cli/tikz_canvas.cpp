@@ -127,10 +127,10 @@ TikzCanvas::TikzCanvas(TextSink& out, QSize surface, const QString& title, Outpu
     s += "bp}{";
     s += number(font_.pixels() * 1.2);
     s += "bp}\\selectfont}}}%\n";
-    beginPart();
+    beginPiece();
 }
 
-void TikzCanvas::beginPart()
+void TikzCanvas::beginPiece()
 {
     std::string box;
     appendPoint(box, 0, 0);
@@ -148,7 +148,7 @@ void TikzCanvas::beginPart()
     wrote();
 }
 
-void TikzCanvas::endPart()
+void TikzCanvas::endPiece()
 {
     out_.text += "\\end{tikzpicture}}\\rhkodloz\n";
 }
@@ -156,8 +156,8 @@ void TikzCanvas::endPart()
 void TikzCanvas::command()
 {
     if (partCommands_ == commandsPerPart) {
-        endPart();
-        beginPart();
+        endPiece();
+        beginPiece();
     }
     ++partCommands_;
 }
@@ -165,7 +165,7 @@ void TikzCanvas::command()
 void TikzCanvas::finish()
 {
     endPath();
-    endPart();
+    endPiece();
     out_.text += "\\leavevmode\\box\\rhkkresba\n\\endgroup\n";
     if (output_ == Output::Document)
         out_.text += "\\end{document}\n";

@@ -41,8 +41,8 @@ public:
 
 private:
     // The picture is written in parts of a bounded number of commands.
-    void beginPart();
-    void endPart();
+    void beginPiece();
+    void endPiece();
     // Counts a command about to be written, in a new part when this one is full.
     void command();
     // Consecutive lines of one pen are written as one \draw, up to a length TeX digests well.

@@ -48,6 +48,23 @@ TEST_F(CliTest, fileLargerThanTheUsersLimit_isRefusedWithAMessage)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("g.dat")});
 }
 
+// A picture that the disk cannot take is told of in Slovak alone: the PNG library's own
+// English "Write Error" never reaches the user.
+TEST_F(CliTest, pngOnAFullDisk_saysSoInSlovakOnly)
+{
+    saveLargeGraph(path(QStringLiteral("g.dat")));
+    const CliResult r = runCliThroughShell(
+        QStringLiteral(R"(ulimit -f 16 && exec "$0" "$@")"),
+        {QStringLiteral("nakresli"), path(QStringLiteral("g.dat")), path(QStringLiteral("g.png"))});
+    EXPECT_EQ(r.exitCode, 1);
+    const QString err = QString::fromUtf8(r.err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("rhk31-graf: Do súboru „")) &&
+                err.contains(QStringLiteral("bol by väčší, ako systém dovoľuje")))
+        << r.err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("g.dat")});
+}
+
 // Once the picture is in place, Ctrl+C changes nothing: the run prints its result and ends 0
 // with the picture whole. The result is longer than a pipe holds and nobody reads it until
 // the end, so the program is sure to be still running, after the picture, when the
