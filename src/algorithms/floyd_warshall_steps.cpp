@@ -17,9 +17,13 @@ std::vector<StepRow> matrixRows(std::int32_t n, bool recorded)
     if (!recorded)
         return rows;
     for (std::int32_t i = 0; i < n; ++i) {
-        StepRow row(slot(n) + 1, "∞");
-        row[0] = std::to_string(i + 1);
-        row[slot(i) + 1] = "0";
+        // Each cell made once: GCC 12 at -O3 takes assigning a literal over a copied cell for
+        // an overlapping copy (-Wrestrict), which the package build refuses.
+        StepRow row;
+        row.reserve(slot(n) + 1);
+        row.push_back(std::to_string(i + 1));
+        for (std::int32_t j = 0; j < n; ++j)
+            row.emplace_back(j == i ? "0" : "∞");
         rows.push_back(std::move(row));
     }
     return rows;
