@@ -1,6 +1,7 @@
 // The results of spusti as text: a heading naming the algorithm, the graph's file and the
 // start, then a table of the vertices or edges and the lines that sum it up.
 
+#include "algorithms/search_steps.h"
 #include "cli/algorithm_run.h"
 #include "cli/printable_name.h"
 #include "cli/text_table.h"
@@ -92,21 +93,6 @@ std::string breadthFirstText(const AlgorithmRun& run, const BreadthFirstResult& 
     return out;
 }
 
-const char* kindName(EdgeKind kind)
-{
-    switch (kind) {
-    case EdgeKind::Tree:
-        return "stromová";
-    case EdgeKind::Back:
-        return "spätná";
-    case EdgeKind::Forward:
-        return "dopredná";
-    case EdgeKind::Cross:
-        return "priečna";
-    }
-    return "";
-}
-
 std::string depthFirstText(const AlgorithmRun& run, const DepthFirstResult& r)
 {
     std::string out = vertexTable(
@@ -126,7 +112,7 @@ std::string depthFirstText(const AlgorithmRun& run, const DepthFirstResult& r)
     for (const ClassifiedEdge& c : r.edges) {
         const AlgorithmEdge& e = run.graph.edge(c.edge);
         edges.addRow({std::to_string(e.source + 1), std::to_string(e.target + 1), number(e.weight),
-                      kindName(c.kind)});
+                      edgeKindName(c.kind)});
     }
     edges.appendTo(out);
     return out;
