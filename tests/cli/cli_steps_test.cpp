@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
@@ -245,9 +246,18 @@ LastTable fromJson(const std::string& algorithm, const QJsonObject& o,
 }
 
 // What a poppler tool prints; fails the test when it does not run.
-QString toolOutput(const QString& tool, const QStringList& arguments)
+// `home`, when given, is the tool's home and configuration folder: Chromium keeps its crash
+// reports in ~/.config whatever its profile, and a test writes only in its own folder.
+QString toolOutput(const QString& tool, const QStringList& arguments, const QString& home = {})
 {
     QProcess process;
+    if (!home.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        process.setProcessEnvironment(environment);
+    }
     process.start(tool, arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
@@ -288,10 +298,12 @@ QString dumpedDom(const QString& file, int step, const QString& profile)
         return {};
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(QStringLiteral("krok=%1").arg(step));
-    return toolOutput(browser, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
-                                QStringLiteral("--user-data-dir=") + profile,
-                                QStringLiteral("--dump-dom"), url.toString()});
+    return toolOutput(browser,
+                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                       QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                       QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--dump-dom"),
+                       url.toString()},
+                      profile);
 }
 
 QString plainText(const QString& html)
@@ -448,7 +460,8 @@ TEST_F(CliStepsPlayer, keysMoveOneStepAndTheAddressFollows)
                                     QStringLiteral("ArrowRight"), QStringLiteral("ArrowRight"),
                                     QStringLiteral("ArrowLeft"), QStringLiteral("End"),
                                     QStringLiteral("ArrowRight"), QStringLiteral("Home"),
-                                    QStringLiteral("ArrowLeft"), QStringLiteral("Space")});
+                                    QStringLiteral("ArrowLeft"), QStringLiteral("Space")},
+                                   path(QStringLiteral("profil")));
     EXPECT_EQ(out, QStringLiteral("Krok 3 z 7\t#krok=3\tfalse\n"
                                   "Krok 4 z 7\t#krok=4\tfalse\n"
                                   "Krok 5 z 7\t#krok=5\tfalse\n"
