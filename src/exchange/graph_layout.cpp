@@ -272,24 +272,24 @@ std::vector<double> packInRows(const std::vector<std::vector<double>>& layouts)
     }
     return shifts;
 }
-void refuseLongLayout(const std::vector<Piece>& pieces, const std::vector<bool>& anchored,
-                      bool pinned, std::size_t anchoredSize, const std::string& fileName)
+// Refuses, before Graphviz starts, a layout of `laidOut` expected to take longer than a minute,
+// or more memory than the process's limits leave (Graphviz writes through the null pointer of a
+// failed allocation; std::bad_alloc is "Nedostatok pamäte.").
+void refuseLongLayout(const std::vector<const Piece*>& laidOut, const std::string& fileName)
 {
     double seconds = 0;
+    std::uint64_t largestBytes = 0;
     const Piece* largest = nullptr;
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        if (pinned && anchored[p])
-            continue;
-        seconds += layoutSeconds(pieces[p]);
-        if (largest == nullptr || pieces[p].size() > largest->size())
-            largest = &pieces[p];
+    for (const Piece* piece : laidOut) {
+        seconds += layoutSeconds(*piece);
+        largestBytes = std::max(largestBytes, layoutBytes(*piece));
+        if (largest == nullptr || piece->size() > largest->size())
+            largest = piece;
     }
-    if (pinned) {
-        const double part = static_cast<double>(anchoredSize) / largestForNeato;
-        seconds += 3.0 * part * part;
-    }
-    if (seconds <= longestLayoutSeconds)
+    if (seconds <= longestLayoutSeconds) {
+        requireMemory(largestBytes);
         return;
+    }
     const std::string piece = largest == nullptr
                                   ? std::string()
                                   : "; najväčšia súvislá časť má " +
@@ -309,28 +309,31 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
 {
     const std::vector<Piece> pieces = connectedPieces(collected);
     // The pieces with a placed vertex are laid out together around their pins when neato can
-    // take them; the others are packed below them.
+    // take them, the file's order of their vertices and edges kept; the others are packed below
+    // them.
+    Piece together;
     std::vector<bool> anchored(pieces.size(), false);
-    std::size_t anchoredSize = 0;
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         for (const std::int32_t v : pieces[p].vertices)
             anchored[p] = anchored[p] || collected.placed[index(v)];
-        if (anchored[p])
-            anchoredSize += pieces[p].size();
+        if (!anchored[p])
+            continue;
+        together.vertices.insert(together.vertices.end(), pieces[p].vertices.begin(),
+                                 pieces[p].vertices.end());
+        together.edges.insert(together.edges.end(), pieces[p].edges.begin(), pieces[p].edges.end());
     }
-    const bool anyAnchored = std::find(anchored.begin(), anchored.end(), true) != anchored.end();
-    const bool pinned = anyAnchored && anchoredSize <= largestForNeato;
-    refuseLongLayout(pieces, anchored, pinned, anchoredSize, fileName);
-    // Graphviz writes through the null pointer of a failed allocation: refused before, with
-    // std::bad_alloc, when the process's limits leave too little for the largest piece (the
-    // pinned ones, laid out together, weigh as one).
-    std::uint64_t largestBytes = 0;
-    for (const Piece& piece : pieces)
-        largestBytes = std::max(largestBytes, layoutBytes(piece));
+    std::sort(together.vertices.begin(), together.vertices.end());
+    std::sort(together.edges.begin(), together.edges.end());
+    const bool pinned = !together.vertices.empty() && together.size() <= largestForNeato;
+
+    std::vector<const Piece*> free;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (!(pinned && anchored[p]))
+            free.push_back(&pieces[p]);
+    std::vector<const Piece*> laidOut = free;
     if (pinned)
-        largestBytes =
-            std::max(largestBytes, 2048 * anchoredSize + 16 * anchoredSize * anchoredSize);
-    requireMemory(largestBytes);
+        laidOut.push_back(&together);
+    refuseLongLayout(laidOut, fileName);
 
     // Graphviz says nothing of how far it is; the step has no total.
     const ProgressScope layout(ProgressStep::Layout, 0, fileName);
@@ -346,37 +349,22 @@ std::string layOutUnplaced(CollectedGraph& collected, const std::string& fileNam
 
     Box pinnedBox{0, 0, 0, 0};
     if (pinned) {
-        Piece together;
-        for (std::size_t p = 0; p < pieces.size(); ++p)
-            if (anchored[p]) {
-                together.vertices.insert(together.vertices.end(), pieces[p].vertices.begin(),
-                                         pieces[p].vertices.end());
-                together.edges.insert(together.edges.end(), pieces[p].edges.begin(),
-                                      pieces[p].edges.end());
-            }
-        // The pins keep their file's order of vertices and edges, as one layout of them all.
-        std::sort(together.vertices.begin(), together.vertices.end());
-        std::sort(together.edges.begin(), together.edges.end());
         const std::vector<double> piecePoints =
             layOutPiece(collected, together, "neato", true, fileName);
         placeAt(together, piecePoints, 0, 0);
         pinnedBox = boundingBox(piecePoints);
     }
 
-    std::vector<const Piece*> free;
     std::vector<std::vector<double>> layouts;
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        if (pinned && anchored[p])
-            continue;
-        const Piece& piece = pieces[p];
-        free.push_back(&piece);
-        if (piece.vertices.size() == 1) {
+    for (const Piece* piece : free) {
+        if (piece->vertices.size() == 1) {
             layouts.push_back({0, 0});
             continue;
         }
-        const bool large = piece.size() > largestForNeato;
+        const bool large = piece->size() > largestForNeato;
         usedSfdp = usedSfdp || large;
-        layouts.push_back(layOutPiece(collected, piece, large ? "sfdp" : "neato", false, fileName));
+        layouts.push_back(
+            layOutPiece(collected, *piece, large ? "sfdp" : "neato", false, fileName));
     }
     const std::vector<double> shifts = packInRows(layouts);
     // Below the pinned vertices, a vertex's diameter apart, from their left edge.
