@@ -25,6 +25,7 @@ const TextFormat formats[] = {
     {"csv", GraphFormat::Csv},           {"tsv", GraphFormat::Tsv},
     {"edgelist", GraphFormat::EdgeList}, {"tgf", GraphFormat::Tgf},
     {"gml", GraphFormat::Gml},           {"g6", GraphFormat::Graph6},
+    {"net", GraphFormat::Pajek},
 };
 
 [[noreturn]] void wrong(const char* format, const char* what)

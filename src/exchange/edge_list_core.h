@@ -14,7 +14,7 @@
 #include <string_view>
 
 // Collects a graph whose vertices appear as the lines name them. Every vertex is without a
-// position: readGraph lays them out.
+// position (readGraph lays them out) unless the reader gives it one after finish().
 class EdgeListCollector
 {
 public:
@@ -22,7 +22,7 @@ public:
 
     // The vertex of this name, made the first time the name appears.
     std::int32_t vertexNamed(std::string_view name);
-    // A new vertex, whatever its name (TGF names vertices by ids of their own).
+    // A new vertex, whatever its name (TGF and Pajek name vertices by ids of their own).
     std::int32_t newVertex(std::string_view name);
     // An edge; `bothWays` for one without a direction (it becomes two).
     void addEdge(std::int32_t source, std::int32_t target, std::int32_t weight,

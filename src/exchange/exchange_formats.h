@@ -35,6 +35,9 @@ void writeEdgeList(const TGraf& graph, const std::string& path, const std::vecto
 CollectedGraph readTgf(const std::string& path);
 void writeTgf(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 
+CollectedGraph readPajek(const std::string& path);
+void writePajek(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
+
 CollectedGraph readGml(const std::string& path);
 void writeGml(const TGraf& graph, const std::string& path, const std::vector<bool>& placed);
 

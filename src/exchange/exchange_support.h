@@ -16,6 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
+// How many vertices a file may ask for beyond those it mentions (a sparse6 line's vertices
+// without edges, Pajek's "*Vertices n" beyond its lines): a few bytes may ask for billions,
+// each held, named and drawn, and the largest files of our users have 100,000 vertices.
+constexpr std::int64_t freeVerticesLimit = 100000;
+
 // "Súbor „path“ nie je platný súbor <format>: <fault>" as a FileError.
 FileError malformedFile(const std::string& path, const char* format, const std::string& fault);
 

@@ -14,12 +14,6 @@
 #include <cstdint>
 
 namespace {
-// A sparse6 line's vertices need no bytes of their own: one of a few bytes may name billions
-// of vertices without edges, each held, named and drawn. So a line may name only the vertices
-// its edges can touch (two per pair of b and x) and this many more: the largest files of our
-// users have 100,000 vertices.
-constexpr std::int64_t sparse6FreeVertices = 100000;
-
 class Graph6Reader
 {
 public:
@@ -48,16 +42,18 @@ public:
         const std::string_view bits = data.substr(at);
         CollectedGraph graph;
         if (format_ == std::string_view("sparse6")) {
+            // The vertices need no bytes of their own: a line may name only those its edges
+            // can touch (two per pair of b and x) and freeVerticesLimit more.
             int k = 0;
             while ((std::int64_t{1} << k) < n)
                 ++k;
             const std::int64_t touched =
-                2 * (6 * static_cast<std::int64_t>(bits.size()) / (k + 1)) + sparse6FreeVertices;
+                2 * (6 * static_cast<std::int64_t>(bits.size()) / (k + 1)) + freeVerticesLimit;
             if (n > touched)
                 throw fault("riadok " + std::to_string(number_) + " opisuje graf s " +
                             std::to_string(n) + " vrcholmi, ale jeho hrany sa môžu dotknúť " +
-                            "najviac " + std::to_string(touched - sparse6FreeVertices) +
-                            " z nich; viac ako " + std::to_string(sparse6FreeVertices) +
+                            "najviac " + std::to_string(touched - freeVerticesLimit) +
+                            " z nich; viac ako " + std::to_string(freeVerticesLimit) +
                             " vrcholov bez hrán sa nenačíta (zabrali by neúmerne veľa "
                             "pamäte).");
             sparse6Edges(bits, n, graph);

@@ -22,6 +22,7 @@ const std::vector<GraphFormatName>& graphFormats()
          "zoznam hrán (networkx edgelist, igraph ncol a edgelist)"},
         {GraphFormat::Tgf, {".tgf"}, "Trivial Graph Format (yEd)"},
         {GraphFormat::Gml, {".gml"}, "GML (ako ho píšu networkx, igraph, yEd a Cytoscape)"},
+        {GraphFormat::Pajek, {".net"}, "Pajek (ako ho píšu Pajek, networkx a igraph)"},
         {GraphFormat::Graph6,
          {".g6"},
          "graph6 (nauty, networkx): neorientovaný graf bez slučiek a rovnobežných hrán;\n"
@@ -72,6 +73,8 @@ CollectedGraph collectGraph(const std::string& path, GraphFormat format)
         return readTgf(path);
     case GraphFormat::Gml:
         return readGml(path);
+    case GraphFormat::Pajek:
+        return readPajek(path);
     case GraphFormat::Graph6:
         return readGraph6(path, "graph6");
     case GraphFormat::Sparse6:
@@ -126,6 +129,8 @@ void writeGraph(const TGraf& graph, const std::string& path, GraphFormat format,
         return writeTgf(graph, path, placed);
     case GraphFormat::Gml:
         return writeGml(graph, path, placed);
+    case GraphFormat::Pajek:
+        return writePajek(graph, path, placed);
     case GraphFormat::Graph6:
         return writeGraph6(graph, path, report);
     case GraphFormat::Sparse6:

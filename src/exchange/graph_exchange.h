@@ -26,6 +26,7 @@ enum class GraphFormat {
     EdgeList,
     Tgf,
     Gml,
+    Pajek,
     Graph6,
     Sparse6,
     Digraph6,

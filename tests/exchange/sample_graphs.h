@@ -40,49 +40,14 @@ inline void PrintTo(const NamedSample& sample, std::ostream* out)
     *out << sample.label;
 }
 
-// A format by name in a failing case, instead of its bytes.
+// A format by its first extension in a failing case, instead of its bytes.
 inline void PrintTo(GraphFormat format, std::ostream* out)
 {
-    switch (format) {
-    case GraphFormat::Dat:
-        *out << "dat";
-        return;
-    case GraphFormat::Dot:
-        *out << "dot";
-        return;
-    case GraphFormat::GraphML:
-        *out << "graphml";
-        return;
-    case GraphFormat::Json:
-        *out << "json";
-        return;
-    case GraphFormat::Gexf:
-        *out << "gexf";
-        return;
-    case GraphFormat::Csv:
-        *out << "csv";
-        return;
-    case GraphFormat::Tsv:
-        *out << "tsv";
-        return;
-    case GraphFormat::EdgeList:
-        *out << "edgelist";
-        return;
-    case GraphFormat::Tgf:
-        *out << "tgf";
-        return;
-    case GraphFormat::Gml:
-        *out << "gml";
-        return;
-    case GraphFormat::Graph6:
-        *out << "g6";
-        return;
-    case GraphFormat::Sparse6:
-        *out << "s6";
-        return;
-    case GraphFormat::Digraph6:
-        *out << "d6";
-        return;
+    for (const GraphFormatName& f : graphFormats()) {
+        if (f.format == format) {
+            *out << f.extensions.front().substr(1);
+            return;
+        }
     }
     *out << "format " << static_cast<int>(format);
 }
