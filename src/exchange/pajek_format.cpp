@@ -211,18 +211,21 @@ private:
         // x y z, then a shape and attributes; a line without numbers there has no position.
         if (tokens_.empty() || !parseNumber(tokens_[0]))
             return;
-        const std::string which = "vrchol " + std::to_string(v + 1);
         if (tokens_.size() < 2 || !parseNumber(tokens_[1]))
-            throw fault(which + " má len súradnicu x, poloha potrebuje aj y.");
+            throw fault("vrchol " + std::to_string(v + 1) +
+                        " má len súradnicu x, poloha potrebuje aj y.");
         const TPlochaStredov& box = frame();
         const double x = box.Vlavo + parseNumber(tokens_[0])->value * box.Sirka;
         const double y = box.Hore + box.Vyska - parseNumber(tokens_[1])->value * box.Vyska;
-        const std::string where =
-            "riadok " + std::to_string(lines_.number()) + ": " + which + " má súradnicu ";
+        const auto onSurface = [&](const char* axis, std::string_view written) {
+            return "riadok " + std::to_string(lines_.number()) + ": súradnica " + axis +
+                   " vrcholu " + std::to_string(v + 1) + " (" + std::string(written) +
+                   ") na ploche";
+        };
         coordinates_[2 * static_cast<std::size_t>(v)] =
-            checkedCoordinate(path_, formatName, x, where + "x");
+            checkedCoordinate(path_, formatName, x, onSurface("x", tokens_[0]));
         coordinates_[2 * static_cast<std::size_t>(v) + 1] =
-            checkedCoordinate(path_, formatName, y, where + "y");
+            checkedCoordinate(path_, formatName, y, onSurface("y", tokens_[1]));
     }
 
     void edgeLine(bool bothWays)
