@@ -1,5 +1,6 @@
-"""Reads a GraphML, node-link JSON, GEXF, GML or edge list file with networkx and compares it
-with the expected graph. Usage: networkx_check.py graphml|json|gexf|gml|edgelist FILE EXPECTED
+"""Reads a GraphML, node-link JSON, GEXF, GML, Pajek or edge list file with networkx and compares
+it with the expected graph.
+Usage: networkx_check.py graphml|json|gexf|gml|pajek|edgelist FILE EXPECTED
 
 EXPECTED holds the vertex count, then per vertex "x y name-in-hex", then per edge
 "source target weight" (positions from 1). Exit 0 when networkx finds the same vertices in
@@ -33,6 +34,8 @@ def read(kind, path):
         return [("read_graphml", networkx.read_graphml(path))]
     if kind == "gexf":
         return [("read_gexf", networkx.read_gexf(path))]
+    if kind == "pajek":
+        return [("read_pajek", networkx.read_pajek(path))]
     if kind == "gml":
         # Names may repeat: the ids are the nodes, as networkx's label="id" reads them.
         return [('read_gml(label="id")', networkx.read_gml(path, label="id"))]
@@ -61,6 +64,14 @@ def gexf_as_graphml(data):
     return {"name": data.get("label", ""), "x": x, "y": -y if type(y) is int else y}
 
 
+def from_frame(x, y):
+    """A position in Pajek's 0..1 frame back on the surface, where it was a whole number."""
+    if x is None:
+        return None, None
+    at = (10 + float(x) * 685, 10 + 472 - float(y) * 472)
+    return tuple(round(v) if abs(v - round(v)) < 1e-6 else v for v in at)
+
+
 def problems_of(kind, graph, vertices, edges):
     problems = []
     if not graph.is_directed():
@@ -74,6 +85,10 @@ def problems_of(kind, graph, vertices, edges):
         elif kind == "gml":
             graphics = data.get("graphics", {})
             data = {"name": data.get("label"), "x": graphics.get("x"), "y": graphics.get("y")}
+        elif kind == "pajek":
+            # The label is the node; "id" is its number in the file.
+            x, y = from_frame(data.get("x"), data.get("y"))
+            data = {"name": node, "x": x, "y": y}
         for key in ("x", "y"):
             if type(data.get(key)) is not int:
                 problems.append(f"node {node!r}: {key} is {data.get(key)!r}, not an int")
@@ -88,7 +103,10 @@ def problems_of(kind, graph, vertices, edges):
     )
     if found_edges != sorted(edges):
         problems.append(f"edges differ:\n  found    {found_edges}\n  expected {sorted(edges)}")
-    if graph.is_multigraph() != (len(set((s, t) for s, t, _ in edges)) < len(edges)):
+    # networkx reads every Pajek file as a multigraph.
+    if kind != "pajek" and graph.is_multigraph() != (
+        len(set((s, t) for s, t, _ in edges)) < len(edges)
+    ):
         problems.append(f"multigraph is {graph.is_multigraph()}")
     return problems
 

@@ -1,4 +1,4 @@
-// networkx, a reader we did not write, finds in our GraphML, JSON, GEXF and GML the same
+// networkx, a reader we did not write, finds in our GraphML, JSON, GEXF, GML and Pajek the same
 // vertices, positions, edges and weights, and in our edge list the same edges between the same
 // names; and we read the node-link JSON networkx writes of its own graphs.
 
@@ -57,7 +57,7 @@ TEST_P(Networkx, readsTheSameGraph)
     NullCanvas canvas;
     TGraf graph(&canvas);
     build(graph, sample.graph);
-    const std::string file = cesta(std::string("graph.") + reader.kind);
+    const std::string file = cesta("graph" + extensionOf(reader.format));
     writeGraph(graph, file, reader.format);
     const std::string expected = cesta("expected.txt");
     writeExpected(expected, sample.graph);
@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(OurEdgeList, Networkx,
                          ::testing::Combine(::testing::Values(Reader{GraphFormat::EdgeList,
                                                                      "edgelist"}),
                                             ::testing::ValuesIn(samplesWithPlainNames())),
+                         [](const auto& param) { return std::get<1>(param.param).label; });
+
+// Pajek has no line breaks in a label.
+std::vector<NamedSample> samplesWithoutLineBreaks()
+{
+    std::vector<NamedSample> out = sampleGraphs();
+    for (NamedSample& s : out)
+        s.graph = withoutLineBreaks(std::move(s.graph));
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(OurPajek, Networkx,
+                         ::testing::Combine(::testing::Values(Reader{GraphFormat::Pajek, "pajek"}),
+                                            ::testing::ValuesIn(samplesWithoutLineBreaks())),
                          [](const auto& param) { return std::get<1>(param.param).label; });
 
 // A name holding every character JSON must escape (U+0000 to U+001F, the quote, the

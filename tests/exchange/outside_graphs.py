@@ -121,9 +121,14 @@ def igraph_edge_list(kind, folder):
     return path, vertices, edges, fractions
 
 
+def on_surface(x, y):
+    """Pajek's 0..1 frame as the box of vertex centres on the 706x493 surface, y turned."""
+    return {"x": 10 + x * 685, "y": 10 + 472 - y * 472}
+
+
 def networkx_case(kind, name, folder):
     g = GRAPHS[name]()
-    path = f"{folder}/{kind}_{name}.{kind}"
+    path = f"{folder}/{kind}_{name}.{'net' if kind == 'pajek' else kind}"
     if kind == "gexf":
         # GEXF keeps positions as viz:position (its y axis points up) and names as labels.
         for node, data in g.nodes(data=True):
@@ -144,6 +149,17 @@ def networkx_case(kind, name, folder):
             if "x" in data:
                 data["graphics"] = {"x": data.pop("x"), "y": data.pop("y")}
         networkx.write_gml(g, path)
+    elif kind == "pajek":
+        # networkx writes the node as the label and x, y (0.0 when it has none) as they are.
+        networkx.write_pajek(g, path)
+        points = {(data.get("x", 0.0), data.get("y", 0.0)) for _, data in g.nodes(data=True)}
+        for node, data in g.nodes(data=True):
+            data["label"] = str(node)
+            if len(points) > 1:
+                data["graphics"] = on_surface(data.get("x", 0.0), data.get("y", 0.0))
+            else:
+                data.pop("x", None)
+                data.pop("y", None)
     else:
         networkx.write_graphml(g, path)
     vertices = []
@@ -177,6 +193,33 @@ def igraph_gml_case(folder):
     return path, False, 1, vertices, edges
 
 
+def igraph_pajek_case(folder, labelled):
+    """igraph writes the "id" attribute as a quoted label (\\" and \\\\ escaped), x and y as
+    given, the weight after an edge's ends; without attributes no vertex lines at all."""
+    import igraph
+
+    if not labelled:
+        g = igraph.Graph.Famous("Zachary")
+        path = f"{folder}/igraph_pajek_plain.net"
+        g.write_pajek(path)
+        vertices = [(None, None, str(v.index + 1)) for v in g.vs]
+        edges = [(e.source + 1, e.target + 1, 1) for e in g.es]
+        return path, True, 0, vertices, edges
+    g = igraph.Graph([(0, 1), (1, 2), (2, 0), (0, 1), (2, 2)], directed=True)
+    g.vs["id"] = ["Žilina", 'b"c \\ d', "Ťažký kôň"]
+    g.vs["x"] = [0.1, 0.5, 0.93]
+    g.vs["y"] = [0.2, 0.75, 1.0]
+    g.es["weight"] = [2, 3.5, -4, 7, 1]
+    path = f"{folder}/igraph_pajek.net"
+    g.write_pajek(path)
+    vertices = []
+    for v in g.vs:
+        at = on_surface(v["x"], v["y"])
+        vertices.append((rounded(at["x"]), rounded(at["y"]), v["id"]))
+    edges = [(e.source + 1, e.target + 1, rounded(e["weight"])) for e in g.es]
+    return path, False, 1, vertices, edges
+
+
 def igraph_case(folder):
     import igraph
 
@@ -204,9 +247,13 @@ def main():
         undirected = False
     elif case == "igraph_gml":
         path, undirected, fractions, vertices, edges = igraph_gml_case(folder)
+    elif case in ("igraph_pajek", "igraph_pajek_plain"):
+        path, undirected, fractions, vertices, edges = igraph_pajek_case(
+            folder, case == "igraph_pajek"
+        )
     else:
         g, vertices = networkx_case(kind, name, folder)
-        path = f"{folder}/{case}.{kind}"
+        path = f"{folder}/{case}.{'net' if kind == 'pajek' else kind}"
         position = {node: i + 1 for i, node in enumerate(g.nodes)}
         undirected = not g.is_directed()
         edges = []

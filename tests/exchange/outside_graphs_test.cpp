@@ -1,4 +1,4 @@
-// GraphML, GEXF, GML, graph6, sparse6 and edge lists as networkx and igraph write them
+// GraphML, GEXF, GML, Pajek, graph6, sparse6 and edge lists as networkx and igraph write them
 // (outside_graphs.py makes the file and says what is in it): the names, the positions (rounded;
 // laid out where the file gives none), the edges with their weights (rounded), each undirected
 // edge as two.
@@ -117,5 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "nodata_florentine", "ncol_zachary", "igraphedgelist_zachary", "gml_karate",
                       "gml_les_miserables", "gml_gnp", "gml_gnp_directed", "gml_florentine_spring",
                       "gml_labelled_digraph", "igraph_gml", "g6_karate", "g6_gnp70",
-                      "g6_florentine", "s6_karate", "s6_gnp70", "s6_multigraph8"));
+                      "g6_florentine", "s6_karate", "s6_gnp70", "s6_multigraph8", "pajek_karate",
+                      "pajek_les_miserables", "pajek_gnp_directed", "pajek_labelled_digraph",
+                      "pajek_fractional", "pajek_florentine_spring", "igraph_pajek",
+                      "igraph_pajek_plain"));
 } // namespace

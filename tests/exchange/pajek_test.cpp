@@ -235,11 +235,8 @@ class PajekRoundTrip : public TempFolderTest, public ::testing::WithParamInterfa
 // .dat → .net → .dat gives the same bytes: the frame's fractions carry every whole position.
 TEST_P(PajekRoundTrip, datThroughPajekGivesSameBytes)
 {
-    SampleGraph sample = GetParam().graph;
     // Pajek has no line breaks in a label.
-    for (SampleVertex& v : sample)
-        std::replace_if(
-            v.name.begin(), v.name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const SampleGraph sample = withoutLineBreaks(GetParam().graph);
     NullCanvas canvas;
     TGraf original(&canvas);
     build(original, sample);

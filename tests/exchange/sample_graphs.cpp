@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "support/null_canvas.h"
 
+#include <algorithm>
 #include <climits>
 
 std::vector<NamedSample> sampleGraphs()
@@ -81,4 +82,12 @@ SampleGraph describe(const TGraf& graph)
         out.push_back(std::move(d));
     }
     return out;
+}
+
+SampleGraph withoutLineBreaks(SampleGraph sample)
+{
+    for (SampleVertex& v : sample)
+        std::replace_if(
+            v.name.begin(), v.name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return sample;
 }

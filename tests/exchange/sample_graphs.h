@@ -40,21 +40,28 @@ inline void PrintTo(const NamedSample& sample, std::ostream* out)
     *out << sample.label;
 }
 
-// A format by its first extension in a failing case, instead of its bytes.
-inline void PrintTo(GraphFormat format, std::ostream* out)
+// A format's first extension, with its dot.
+inline std::string extensionOf(GraphFormat format)
 {
     for (const GraphFormatName& f : graphFormats()) {
-        if (f.format == format) {
-            *out << f.extensions.front().substr(1);
-            return;
-        }
+        if (f.format == format)
+            return f.extensions.front();
     }
-    *out << "format " << static_cast<int>(format);
+    return ".format" + std::to_string(static_cast<int>(format));
+}
+
+// A format by its extension in a failing case, instead of its bytes.
+inline void PrintTo(GraphFormat format, std::ostream* out)
+{
+    *out << extensionOf(format).substr(1);
 }
 
 // The graphs every format must carry exactly: the worked example, an empty graph, awkward
 // names, parallel edges and self-loops, a random graph and the 32-bit extremes.
 std::vector<NamedSample> sampleGraphs();
+
+// The sample with each line break of a name made a blank, for formats that have none in a name.
+SampleGraph withoutLineBreaks(SampleGraph sample);
 
 void build(TGraf& graph, const SampleGraph& sample);
 SampleGraph describe(const TGraf& graph);
