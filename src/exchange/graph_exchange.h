@@ -1,10 +1,11 @@
 #pragma once
 
 // Reading and writing graphs in the program's own .dat file and in the exchange formats
-// other tools speak: Graphviz DOT, GraphML, networkx's node-link JSON and Gephi's GEXF, which
-// keep the order of the vertices and of each vertex's edges, parallel edges and self-loops; and
-// the line-based CSV/TSV, edge lists and TGF (edge lists and CSV name vertices by their names
-// and carry no positions; TGF carries all but the positions).
+// other tools speak: Graphviz DOT, GraphML, networkx's node-link JSON, Gephi's GEXF, GML and
+// Pajek, which keep the order of the vertices and of each vertex's edges, parallel edges and
+// self-loops; the line-based CSV/TSV, edge lists and TGF (edge lists and CSV name vertices by
+// their names and carry no positions; TGF carries all but the positions); and nauty's graph6,
+// sparse6 and digraph6 (the edges alone).
 
 #include "model/graph.h"
 

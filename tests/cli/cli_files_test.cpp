@@ -118,8 +118,8 @@ TEST_F(CliTest, nameThatIsOnlyAnExtension_isToldItHasNoName)
     write(QStringLiteral(".dat"), worked37);
     write(QStringLiteral("g.dat"), worked37);
     const QString known = QStringLiteral("(poznám .dat, .dot, .gv, .graphml, .gexf, .json, .csv, "
-                                         ".tsv, .edgelist, .ncol, .txt, .tgf, .gml, .g6, .s6 a "
-                                         ".d6).\n");
+                                         ".tsv, .edgelist, .ncol, .txt, .tgf, .gml, .net, .g6, "
+                                         ".s6 a .d6).\n");
     struct Case
     {
         QStringList arguments;
