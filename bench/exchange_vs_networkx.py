@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Reads one large graph as GraphML, node-link JSON, GML, CSV and an edge list with rhk31-graf
-and with networkx, side by side, and prints the time and peak memory of each and the ratio.
+"""Reads one large graph as GraphML, node-link JSON, GML, Pajek, CSV and an edge list with
+rhk31-graf and with networkx, side by side, and prints the time and peak memory of each and the ratio.
 
 Usage: exchange_vs_networkx.py RHK31_GRAF [--vertices N] [--edges M] [--python PYTHON]
-                                [--without-positions] [--formats graphml,json,gml,csv,edgelist]
+                                [--without-positions]
+                                [--formats graphml,json,gml,pajek,csv,edgelist]
 
 The graph (by default 100,000 vertices and 1,000,000 edges, made like the file benchmarks'
 one: vertex i named "Vrchol<i>" at a random place, edges spread evenly over the sources with
@@ -11,10 +12,10 @@ random targets and weights 1 to 9) is written as .dat here and converted by rhk3
 writers ("preved"); with --without-positions the vertices' x and y are then taken out of the
 files, as tools that save no layout write them. Ours is the whole `rhk31-graf info FILE`
 process; networkx's is its read alone (networkx.read_graphml, networkx.node_link_graph of
-json.load, networkx.read_gml, or networkx.read_edgelist into a MultiDiGraph: of the CSV with
+json.load, networkx.read_gml, networkx.read_pajek, or networkx.read_edgelist into a MultiDiGraph: of the CSV with
 its header line taken for a comment, of the edge list as it is), in a process of its own
 started by PYTHON (default: python3); both peaks are the process's maximum resident memory as
-/usr/bin/time reports it. --formats names the formats to compare (default all five)."""
+/usr/bin/time reports it. --formats names the formats to compare (default all six)."""
 
 import argparse
 import os
@@ -43,6 +44,8 @@ elif kind == "edgelist":
                                    data=(("weight", int),))
 elif kind == "gml":
     graph = networkx.read_gml(path)
+elif kind == "pajek":
+    graph = networkx.read_pajek(path)
 else:
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -54,6 +57,10 @@ else:
 seconds, cpu = time.perf_counter() - start, time.process_time() - start_cpu
 print(seconds, cpu, graph.number_of_nodes(), graph.number_of_edges())
 """
+
+
+# The formats whose extension is not their name.
+EXTENSIONS = {"pajek": "net"}
 
 
 def write_dat(path, vertices, edges, acyclic=False):
@@ -119,7 +126,7 @@ def main():
     parser.add_argument("--edges", type=int, default=1_000_000)
     parser.add_argument("--python", default="python3")
     parser.add_argument("--without-positions", action="store_true")
-    parser.add_argument("--formats", default="graphml,json,gml,csv,edgelist")
+    parser.add_argument("--formats", default="graphml,json,gml,pajek,csv,edgelist")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="rhk31-vs-networkx-") as folder:
@@ -130,7 +137,7 @@ def main():
         print(f"{'format':8} {'file MB':>7} {'ours s':>7} {'cpu s':>6} {'peak MB':>7}"
               f" {'networkx s':>10} {'cpu s':>6} {'peak MB':>7} {'ratio':>6} {'cpu ratio':>9}")
         for kind in options.formats.split(","):
-            path = os.path.join(folder, "graph." + kind)
+            path = os.path.join(folder, "graph." + EXTENSIONS.get(kind, kind))
             subprocess.run([options.rhk31_graf, "preved", dat, path], check=True)
             if options.without_positions and kind in ("graphml", "json"):
                 drop_positions(path, kind)

@@ -75,6 +75,20 @@ void checkNamesAsIds(const TGraf& graph, const std::string& path, const char* fo
     }
 }
 
+void appendNumberedEdges(const TGraf& graph, TextSink& sink)
+{
+    std::string& out = sink.text;
+    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
+        appendInteger(out, source);
+        out += ' ';
+        appendInteger(out, target);
+        out += ' ';
+        appendInteger(out, weight);
+        out += '\n';
+        sink.flushIfLarge();
+    });
+}
+
 void forEachEdgeThenLoneVertex(
     const TGraf& graph,
     const std::function<void(const std::string&, const std::string&, std::int32_t)>& edge,

@@ -47,6 +47,10 @@ private:
 void checkNamesAsIds(const TGraf& graph, const std::string& path, const char* format,
                      bool (*allowed)(char32_t));
 
+// Each edge in file order as a line "source target weight", the ends by their positions from 1
+// (TGF's and Pajek's edges).
+void appendNumberedEdges(const TGraf& graph, TextSink& sink);
+
 // Each edge in file order with its ends' names, then each vertex no edge names (it would be
 // lost otherwise), in list order.
 void forEachEdgeThenLoneVertex(

@@ -393,14 +393,6 @@ void writePajek(const TGraf& graph, const std::string& path, const std::vector<b
         sink.flushIfLarge();
     }
     out += "*Arcs\n";
-    graph.PreKazduHranu([&](std::int32_t source, std::int32_t target, std::int32_t weight) {
-        appendInteger(out, source);
-        out += ' ';
-        appendInteger(out, target);
-        out += ' ';
-        appendInteger(out, weight);
-        out += '\n';
-        sink.flushIfLarge();
-    });
+    appendNumberedEdges(graph, sink);
     sink.commit();
 }
