@@ -63,6 +63,11 @@ public:
         }
         if (section_ == Section::Matrix)
             endMatrix();
+        // Even an empty network has "*Vertices 0": a file without it is not one.
+        if (!verticesSeen_)
+            throw malformedFile(path_, formatName,
+                                "neobsahuje zoznam vrcholov „*Vertices n“ (ani prázdny "
+                                "„*Vertices 0“).");
         CollectedGraph graph = collector_.finish();
         if (vertexCount_ > 0) {
             for (std::int64_t i = 0; i < vertexCount_; ++i) {

@@ -156,6 +156,9 @@ TEST_P(PajekRefused, namesTheFileTheLineAndTheFault)
 }
 
 const PajekRefusal pajekRefusals[] = {
+    {"Empty", "", "neobsahuje zoznam vrcholov „*Vertices n“ (ani prázdny „*Vertices 0“)."},
+    {"OnlyCommentsAndNetwork", "% a\n*Network x\n",
+     "neobsahuje zoznam vrcholov „*Vertices n“ (ani prázdny „*Vertices 0“)."},
     {"LineBeforeVertices", "% a\n1 2\n",
      "riadok 2: riadok nepatrí do žiadnej časti súboru (čaká sa „*Vertices“)."},
     {"ArcsBeforeVertices", "*Network x\n*Arcs\n",
