@@ -90,11 +90,12 @@ QString helpText()
            QStringLiteral(
                "Názov vrchola je jeho label, inak name, inak id (v DOT label, inak meno uzla);\n"
                "poloha x a y (DOT pos, GEXF viz:position, GML graphics, yEd stred\n"
-               "y:Geometry); ohodnotenie weight (DOT weight, inak label; GML inak value),\n"
-               "inak 1. Desatinné súradnice a ohodnotenia sa zaokrúhlia (rozloženie\n"
-               "v jednotkových súradniciach sa prispôsobí ploche), vrcholy bez polohy\n"
-               "rozmiestni Graphviz pri kreslení a zápise do .dat a hrana neorientovaného\n"
-               "grafu sa zmení na dve opačné. Podrobne v man rhk31-graf.\n"
+               "y:Geometry, Pajek x y v rámci od 0 do 1 roztiahnutom na plochu); ohodnotenie\n"
+               "weight (DOT weight, inak label; GML inak value), inak 1. Desatinné\n"
+               "súradnice a ohodnotenia sa zaokrúhlia (rozloženie v jednotkových\n"
+               "súradniciach sa prispôsobí ploche), vrcholy bez polohy rozmiestni Graphviz\n"
+               "pri kreslení a zápise do .dat a hrana neorientovaného grafu sa zmení na dve\n"
+               "opačné. Podrobne v man rhk31-graf.\n"
                "\n"
                "Voľby príkazov preved a nakresli:\n") +
            optionsOf(Group::ConvertAndDraw) + QStringLiteral("\nVoľby príkazu nakresli:\n") +
