@@ -15,7 +15,6 @@
 #include "exchange/line_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,9 +26,7 @@ enum class Column { Source, Target, Weight, Type, Ignored, Unknown };
 // The cell in lower case, the Slovak capitals of the header's names too.
 std::string folded(std::string_view cell)
 {
-    std::string out(cell);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string out = asciiLowered(cell);
     for (const auto& [upper, lower] :
          {std::pair{"\u013D", "\u013E"}, std::pair{"\u00C1", "\u00E1"}})
         for (std::size_t at = out.find(upper); at != std::string::npos; at = out.find(upper, at))

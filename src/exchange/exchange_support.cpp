@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -59,6 +60,14 @@ bool isUnitLayout(const CollectedGraph& collected)
            maxY - minY < unitSpan;
 }
 } // namespace
+
+std::string asciiLowered(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
 
 std::string shortestDecimal(double value)
 {

@@ -104,6 +104,10 @@ inline bool anyCharacter(char32_t)
     return true;
 }
 
+// The text with ASCII letters in lower case (keywords, headers and extensions compared in any
+// case); other bytes as they are.
+std::string asciiLowered(std::string_view text);
+
 // The text without the blanks (space, tab, line breaks) at its ends.
 std::string_view trimmed(std::string_view text);
 

@@ -4,7 +4,6 @@
 #include "exchange/exchange_support.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 const std::vector<GraphFormatName>& graphFormats()
@@ -41,9 +40,7 @@ const std::vector<GraphFormatName>& graphFormats()
 
 std::optional<GraphFormat> formatFromFileName(const std::string& path)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = asciiLowered(std::filesystem::path(path).extension().string());
     for (const GraphFormatName& f : graphFormats()) {
         if (std::find(f.extensions.begin(), f.extensions.end(), extension) != f.extensions.end())
             return f.format;

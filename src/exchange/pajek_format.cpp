@@ -25,14 +25,6 @@ constexpr const char* formatName = "Pajek";
 
 enum class Section { Start, Vertices, Arcs, Edges, Arcslist, Edgeslist, Matrix, Skipped };
 
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 // Where Pajek's 0..1 frame lies on the default surface.
 const TPlochaStredov& frame()
 {
@@ -55,7 +47,7 @@ public:
             if (tokens_.empty() || tokens_[0].starts_with('%'))
                 continue;
             if (tokens_[0].starts_with('*')) {
-                if (!keyword(lowered(tokens_[0])))
+                if (!keyword(asciiLowered(tokens_[0])))
                     break;
                 continue;
             }
@@ -98,7 +90,7 @@ private:
             ++leftGraphs_;
             for (std::string_view line; lines_.next(line);) {
                 splitBlanks(line, tokens_);
-                if (!tokens_.empty() && lowered(tokens_[0]) == "*network")
+                if (!tokens_.empty() && asciiLowered(tokens_[0]) == "*network")
                     ++leftGraphs_;
             }
             return false;
