@@ -245,7 +245,7 @@ LastTable fromJson(const std::string& algorithm, const QJsonObject& o,
     return t;
 }
 
-// What a poppler tool prints; fails the test when it does not run.
+// What a tool (poppler's, Chromium) prints; fails the test when it does not run.
 // `home`, when given, is the tool's home and configuration folder: Chromium keeps its crash
 // reports in ~/.config whatever its profile, and a test writes only in its own folder.
 QString toolOutput(const QString& tool, const QStringList& arguments, const QString& home = {})
