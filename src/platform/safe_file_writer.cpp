@@ -49,6 +49,45 @@ std::string temporaryName(const std::string& folder, int attempt)
     return folder + "/.rhk31-" + tag + ".tmp";
 }
 
+// A temporary file's name of ours, as temporaryName makes them.
+bool isTemporaryName(std::string_view name)
+{
+    constexpr std::string_view prefix = ".rhk31-";
+    constexpr std::string_view suffix = ".tmp";
+    constexpr std::size_t tagLength = 10;
+    if (name.size() != prefix.size() + tagLength + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return false;
+    const std::string_view tag = name.substr(prefix.size(), tagLength);
+    return std::all_of(tag.begin(), tag.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Every save holds a lock on its temporary file until the file has taken the target's
+// place, so a temporary file of ours that nobody holds was left by a save killed between
+// naming it and renaming it. It is the user's own, complete, and no longer needed.
+void removeAbandonedTemporaries(const std::string& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name))
+            continue;
+        const std::string path = it->path().string();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
 // In a shared folder (sticky bit) only the owner of a file, the folder's owner or root may
 // replace the file's name; anyone else who may write the file writes it in place.
 bool nameProtected(const std::string& folder, const struct stat& file)
@@ -128,14 +167,21 @@ SafeFileWriter::~SafeFileWriter()
 // the folder takes no new file.
 int SafeFileWriter::createTemporary(const std::string& folder)
 {
+    // The lock tells the next save that this file is in use (see removeAbandonedTemporaries).
     const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (nameless >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+    if (nameless >= 0) {
+        ::flock(nameless, LOCK_EX);
         return nameless;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return -1;
     for (int attempt = 0; attempt < creationAttempts; ++attempt) {
         temporary_ = temporaryName(folder, attempt);
         const int named = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (named >= 0)
+        if (named >= 0) {
+            ::flock(named, LOCK_EX);
             return named;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -203,20 +249,22 @@ void SafeFileWriter::commit()
     flushBuffer();
     if (::fsync(fd_) != 0)
         fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk." + outcome());
-    if (temporary_.empty())
-        nameTemporary();
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!closed)
-        fail("Súbor „" + name_ + "“ sa nepodarilo zapísať na disk." + outcome());
     // The last moment at which the work can still be stopped with nothing changed: an
     // interrupt during the flush to disk leaves no file.
     reportProgress(ProgressStep::Writing, written_);
+    // A save killed between naming and renaming leaves the named file, so nothing stands
+    // between the two, not even the close; the file keeps its lock until it is in place. The
+    // content is on disk already: a close that fails after the rename loses nothing.
+    if (temporary_.empty())
+        nameTemporary();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail((existed_ ? "Súbor „" + name_ + "“ sa nepodarilo nahradiť uloženým grafom."
                        : "Súbor „" + name_ + "“ sa nepodarilo vytvoriť.") +
              outcome());
     temporary_.clear();
+    ::close(fd_);
+    fd_ = -1;
+    removeAbandonedTemporaries(folderOf(target_));
     // The new name itself is made durable too; a failure here loses nothing written.
     const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -227,7 +275,7 @@ void SafeFileWriter::commit()
 
 // The complete nameless file gets a temporary name, to be renamed over the target: a
 // name cannot replace another one by linking. Only a save killed between the two steps
-// leaves the temporary file.
+// leaves the temporary file, and the next save into the folder removes it.
 void SafeFileWriter::nameTemporary()
 {
     const std::string folder = folderOf(target_);

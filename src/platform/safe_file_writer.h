@@ -11,7 +11,9 @@
 // file in the target's folder, which has no name while it is written (where the file system
 // allows) and takes the target's place only when `commit` has written and flushed it to
 // disk. Until then, and whenever anything fails, the target stays as it was and no
-// temporary file remains. A replaced file keeps its mode, and its owner and group where the
+// temporary file remains; only a save killed in the instant between naming the finished
+// file and renaming it leaves it, under a hidden name, and the next save into the folder
+// removes it. A replaced file keeps its mode, and its owner and group where the
 // saving user may set them.
 //
 // The target is decided as opening it for writing would decide: a symbolic link is followed

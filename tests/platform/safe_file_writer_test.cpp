@@ -559,8 +559,32 @@ TEST_F(SafeWriter, danglingAbsoluteLinkMakesTheNamedFile)
     EXPECT_TRUE(fs::is_symlink(folder / "odkaz.dat"));
 }
 
+// A save killed between naming its finished file and renaming it leaves that file; the next
+// save into the folder removes it, but not one that a save still writes (it holds its lock),
+// nor a file of the user's that merely looks alike.
+TEST_F(SafeWriter, theNextSaveRemovesATemporaryFileAKilledSaveLeft)
+{
+    zapis(".rhk31-abcdefghij.tmp", vzor(10));
+    zapis(".rhk31-moje.tmp", vzor(10));
+    const std::string vPraci = zapis(".rhk31-0123456789.tmp", vzor(10));
+    const int drzany = ::open(vPraci.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(drzany, 0);
+    ASSERT_EQ(::flock(drzany, LOCK_EX), 0);
+
+    uloz(cesta("graf.dat"), vzor(20));
+    EXPECT_EQ(subory(),
+              (std::vector<std::string>{".rhk31-0123456789.tmp", ".rhk31-moje.tmp", "graf.dat"}));
+
+    ::close(drzany);
+    uloz(cesta("graf.dat"), vzor(30));
+    EXPECT_EQ(subory(), (std::vector<std::string>{".rhk31-moje.tmp", "graf.dat"}));
+    EXPECT_EQ(precitaj(cesta("graf.dat")), vzor(30));
+}
+
 // A large graph saved by a child process that is killed at points spread over the save:
-// each time the target holds the old file or the whole new one, and nothing else is left.
+// each time the target holds the old file or the whole new one. Beside it there may only be
+// the whole new file under a temporary name, when the kill came between naming it and
+// renaming it, and the next save removes that.
 TEST_F(SafeWriter, aKilledSaveLeavesTheOldOrTheNewFileAndNothingElse)
 {
     RecordingCanvas platno(640, 480);
@@ -596,6 +620,7 @@ TEST_F(SafeWriter, aKilledSaveLeavesTheOldOrTheNewFileAndNothingElse)
     std::uniform_real_distribution<double> posun(0.0, 1.0);
     int starych = 0;
     int novych = 0;
+    int pomenovanych = 0;
     std::string body;
     for (int i = 0; i < zabitia; ++i) {
         zapis("graf.dat", stare);
@@ -617,8 +642,14 @@ TEST_F(SafeWriter, aKilledSaveLeavesTheOldOrTheNewFileAndNothingElse)
         const bool novy = obsah == nove;
         EXPECT_TRUE(stary || novy)
             << "kill at " << kedy.count() << " µs left " << obsah.size() << " bytes";
-        EXPECT_EQ(subory(), (std::vector<std::string>{"graf.dat"}))
-            << "kill at " << kedy.count() << " µs";
+        for (const std::string& meno : subory()) {
+            if (meno == "graf.dat")
+                continue;
+            EXPECT_TRUE(meno.starts_with(".rhk31-") && meno.ends_with(".tmp"))
+                << "kill at " << kedy.count() << " µs left " << meno;
+            EXPECT_EQ(precitaj(cesta(meno)), nove) << "kill at " << kedy.count() << " µs";
+            ++pomenovanych;
+        }
         starych += stary;
         novych += novy;
         body += " " + std::to_string(kedy.count() / 1000.0).substr(0, 5) + (stary ? "o" : "n");
@@ -628,8 +659,10 @@ TEST_F(SafeWriter, aKilledSaveLeavesTheOldOrTheNewFileAndNothingElse)
         " edges, " + std::to_string(nove.size()) + " bytes; save " +
         std::to_string(std::chrono::duration<double, std::milli>(trvanie).count()) +
         " ms; kills at (ms, o = old file, n = new):" + body + "; old " + std::to_string(starych) +
-        ", new " + std::to_string(novych);
+        ", new " + std::to_string(novych) + "; named files left " + std::to_string(pomenovanych);
     RecordProperty("figures", figures);
+    g.Uloz(ciel);
+    EXPECT_EQ(subory(), (std::vector<std::string>{"graf.dat"}));
     std::cout << figures << '\n';
 }
 } // namespace
