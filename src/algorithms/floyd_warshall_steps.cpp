@@ -1,4 +1,5 @@
 #include "algorithms/floyd_warshall_steps.h"
+#include "platform/slovak_count.h"
 
 namespace {
 std::vector<StepColumn> matrixColumns(std::int32_t n)
@@ -62,8 +63,10 @@ void FloydWarshallSteps::endIntermediate()
 {
     if (intermediate_ < 0)
         return;
-    say(improved_ == 0 ? " Žiadnu vzdialenosť neskrátili."
-                       : " Skrátili " + stepNumber(improved_) + " vzdialeností.");
+    say(improved_ == 0
+            ? " Žiadnu vzdialenosť neskrátili."
+            : " Skrátili " +
+                  slovakCount(improved_, {"vzdialenosť", "vzdialenosti", "vzdialeností"}) + ".");
 }
 
 void FloydWarshallSteps::intermediate(std::int32_t k)

@@ -1,4 +1,5 @@
 #include "algorithms/structure_steps.h"
+#include "platform/slovak_count.h"
 
 #include <algorithm>
 
@@ -181,7 +182,8 @@ void SpanningForestSteps::finish(const SpanningForest& result)
 {
     const std::int64_t trees =
         std::int64_t{graph().vertexCount()} - static_cast<std::int64_t>(result.edges.size());
-    begin("Hotovo: kostra má " + stepNumber(static_cast<std::int64_t>(result.edges.size())) +
-          " hrán, stromov " + stepNumber(trees) + ", súčet ohodnotení " +
-          stepNumber(result.weight) + ".");
+    begin("Hotovo: kostra má " +
+          slovakCount(static_cast<std::int64_t>(result.edges.size()), {"hranu", "hrany", "hrán"}) +
+          ", stromov " + stepNumber(trees) + ", súčet ohodnotení " + stepNumber(result.weight) +
+          ".");
 }

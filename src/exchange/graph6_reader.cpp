@@ -9,6 +9,7 @@
 // matrix of n² bits for graph6, and the faults it does report end the process (gt_abort).
 
 #include "exchange/exchange_formats.h"
+#include "platform/slovak_count.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -106,8 +107,9 @@ private:
         const auto needed = (cells + 5) / 6;
         if (needed != bits.size())
             throw fault("matica susednosti na riadku " + std::to_string(number_) + " má mať pre " +
-                        std::to_string(n) + " vrcholov dĺžku " + std::to_string(needed) +
-                        ", má však dĺžku " + std::to_string(bits.size()) + ".");
+                        slovakCount(n, {"vrchol", "vrcholy", "vrcholov"}) + " dĺžku " +
+                        std::to_string(needed) + ", má však dĺžku " + std::to_string(bits.size()) +
+                        ".");
         std::int64_t row = 0, column = directed ? 0 : 1;
         std::int64_t cell = 0;
         const auto total = static_cast<std::int64_t>(cells);

@@ -14,6 +14,7 @@
 #include "exchange/edge_list_core.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/line_text.h"
+#include "platform/slovak_count.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,8 +132,10 @@ private:
         if (tokens_.size() > 2) {
             firstMode_ = count(tokens_[2], "počet vrcholov prvej skupiny");
             if (firstMode_ > vertexCount_)
-                throw fault("prvá skupina má " + std::to_string(firstMode_) +
-                            " vrcholov, viac ako všetkých " + std::to_string(vertexCount_) + ".");
+                throw fault("prvá skupina má " +
+                            slovakCount(firstMode_, {"vrchol", "vrcholy", "vrcholov"}) +
+                            ", viac ako je všetkých vrcholov (" + std::to_string(vertexCount_) +
+                            ").");
         }
         // Each vertex the file mentions takes at least a byte of it; beyond those only as
         // many as our users' largest graphs have, or a few bytes could ask for billions.
@@ -254,8 +257,10 @@ private:
         if (matrixRow_ == rows)
             throw fault("matica má viac riadkov ako " + std::to_string(rows) + ".");
         if (static_cast<std::int64_t>(tokens_.size()) != columns)
-            throw fault("riadok matice má " + std::to_string(tokens_.size()) + " čísel, čaká sa " +
-                        std::to_string(columns) + ".");
+            throw fault("riadok matice má " +
+                        slovakCount(static_cast<std::int64_t>(tokens_.size()),
+                                    {"číslo", "čísla", "čísel"}) +
+                        ", čaká sa " + std::to_string(columns) + ".");
         const auto source = static_cast<std::int32_t>(matrixRow_);
         const auto firstColumn = static_cast<std::int32_t>(firstMode_);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -271,8 +276,10 @@ private:
     {
         const std::int64_t rows = firstMode_ > 0 ? firstMode_ : vertexCount_;
         if (matrixRow_ < rows)
-            throw collector_.fault(matrixLine_, "matica má len " + std::to_string(matrixRow_) +
-                                                    " riadkov z " + std::to_string(rows) + ".");
+            throw collector_.fault(matrixLine_,
+                                   "matica má len " +
+                                       slovakCount(matrixRow_, {"riadok", "riadky", "riadkov"}) +
+                                       " z " + std::to_string(rows) + ".");
         section_ = Section::Skipped;
     }
 

@@ -167,7 +167,7 @@ const PajekRefusal pajekRefusals[] = {
     {"CountNotNumber", "*Vertices 2.5\n",
      "riadok 1: počet vrcholov „2.5“ nie je celé nezáporné číslo."},
     {"FirstModeTooLarge", "*Vertices 2 3\n",
-     "riadok 1: prvá skupina má 3 vrcholov, viac ako všetkých 2."},
+     "riadok 1: prvá skupina má 3 vrcholy, viac ako je všetkých vrcholov (2)."},
     {"MoreVerticesThanTheFileCanMention", "*Vertices 100100\n",
      "riadok 1: „*Vertices“ udáva 100100 vrcholov, ale súbor ich môže spomenúť najviac 17; "
      "viac ako 100000 vrcholov, ktoré súbor nespomína, sa nenačíta (zabrali by neúmerne veľa "
@@ -190,9 +190,9 @@ const PajekRefusal pajekRefusals[] = {
     {"ListEndOutOfRange", "*Vertices 2\n*Arcslist\n1 2 0\n",
      "riadok 3: vrchol 0 nie je medzi vrcholmi 1 až 2."},
     {"MatrixRowShort", "*Vertices 2\n*Matrix\n0 1\n0\n",
-     "riadok 4: riadok matice má 1 čísel, čaká sa 2."},
+     "riadok 4: riadok matice má 1 číslo, čaká sa 2."},
     {"MatrixRowsMissing", "*Vertices 2\n*Matrix\n0 1\n*Arcs\n",
-     "riadok 2: matica má len 1 riadkov z 2."},
+     "riadok 2: matica má len 1 riadok z 2."},
     {"MatrixRowsBeyond", "*Vertices 1\n*Matrix\n0\n1\n", "riadok 4: matica má viac riadkov ako 1."},
 };
 
