@@ -33,6 +33,12 @@ std::string folderOf(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
+// A temporary file's name: the prefix, a tag of these digits, the suffix.
+constexpr std::string_view temporaryPrefix = ".rhk31-";
+constexpr std::string_view temporarySuffix = ".tmp";
+constexpr std::string_view tagDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t tagLength = 10;
+
 // A name unlikely to be in use; creation with O_EXCL (or linking) settles any clash.
 std::string temporaryName(const std::string& folder, int attempt)
 {
@@ -42,25 +48,20 @@ std::string temporaryName(const std::string& folder, int attempt)
     const std::uint64_t mixed =
         (ticks * 0x9E3779B97F4A7C15ULL) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
         (++counter * 0xBF58476D1CE4E5B9ULL) ^ static_cast<std::uint64_t>(attempt);
-    static constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string tag;
-    for (std::uint64_t v = mixed; tag.size() < 10; v /= digits.size())
-        tag += digits[v % digits.size()];
-    return folder + "/.rhk31-" + tag + ".tmp";
+    for (std::uint64_t v = mixed; tag.size() < tagLength; v /= tagDigits.size())
+        tag += tagDigits[v % tagDigits.size()];
+    return folder + "/" + std::string(temporaryPrefix) + tag + std::string(temporarySuffix);
 }
 
 // A temporary file's name of ours, as temporaryName makes them.
 bool isTemporaryName(std::string_view name)
 {
-    constexpr std::string_view prefix = ".rhk31-";
-    constexpr std::string_view suffix = ".tmp";
-    constexpr std::size_t tagLength = 10;
-    if (name.size() != prefix.size() + tagLength + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix))
+    if (name.size() != temporaryPrefix.size() + tagLength + temporarySuffix.size() ||
+        !name.starts_with(temporaryPrefix) || !name.ends_with(temporarySuffix))
         return false;
-    const std::string_view tag = name.substr(prefix.size(), tagLength);
-    return std::all_of(tag.begin(), tag.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    const std::string_view tag = name.substr(temporaryPrefix.size(), tagLength);
+    return tag.find_first_not_of(tagDigits) == std::string_view::npos;
 }
 
 // Every save holds a lock on its temporary file until the file has taken the target's
@@ -264,9 +265,10 @@ void SafeFileWriter::commit()
     temporary_.clear();
     ::close(fd_);
     fd_ = -1;
-    removeAbandonedTemporaries(folderOf(target_));
+    const std::string folderName = folderOf(target_);
+    removeAbandonedTemporaries(folderName);
     // The new name itself is made durable too; a failure here loses nothing written.
-    const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
