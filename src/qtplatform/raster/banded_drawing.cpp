@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
+#include <new>
+#include <pthread.h>
 #include <thread>
+#include <vector>
 
 void BandedDrawing::add(Kind kind, int count, std::int64_t firstRow, std::int64_t lastRow,
                         std::uint32_t pixel, std::size_t index)
@@ -114,17 +116,34 @@ void BandedDrawing::drawBands(const PixelBuffer& buffer, int bandRows, int bands
     constexpr std::size_t writesWorthAThread = 512;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int helpers = writes_.size() < writesWorthAThread ? 0 : std::min(cores, bands) - 1;
-    std::vector<std::thread> started;
-    for (int i = 0; i < helpers; ++i) {
-        try {
-            started.emplace_back(drawSome);
-        } catch (const std::exception&) {
-            break; // no thread to be had: the others draw the rest
-        }
+    // A helper only loops over its bands with small locals. With the system's default
+    // stack (8 MB) each, the helpers of many cores took more than a hundred MB of address
+    // space that a limited process had counted on for the drawing's texts.
+    constexpr std::size_t helperStack = std::size_t{256} * 1024;
+    pthread_attr_t small;
+    pthread_attr_init(&small);
+    pthread_attr_setstacksize(&small, helperStack);
+    const auto run = [](void* work) -> void* {
+        (*static_cast<decltype(drawSome)*>(work))();
+        return nullptr;
+    };
+    std::vector<pthread_t> started;
+    int wanted = helpers;
+    try {
+        started.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
+    } catch (const std::bad_alloc&) {
+        wanted = 0; // no room to keep them: this thread draws every band
     }
+    for (int i = 0; i < wanted; ++i) {
+        pthread_t helper{};
+        if (pthread_create(&helper, &small, run, &drawSome) != 0)
+            break; // no thread to be had: the others draw the rest
+        started.push_back(helper);
+    }
+    pthread_attr_destroy(&small);
     drawSome();
-    for (std::thread& t : started)
-        t.join();
+    for (const pthread_t helper : started)
+        pthread_join(helper, nullptr);
 }
 
 void BandedDrawing::drawBand(const PixelBuffer& buffer, int top, int bottom, std::size_t first,
